@@ -1,0 +1,132 @@
+# A build for the host configures against a good SDK tree and refuses every other: one case a
+# run, by ctest:
+#   cmake -DSOURCE=<project> -DWORK=<scratch> -DSDK=<a good SDK tree> -DCASE=<case> -P sdk_configure.cmake
+# The cases:
+#   Unset           the linux-host preset with KELVANE_SDK_ROOT not in the environment
+#   Empty           -DKELVANE_SDK_ROOT= (given, but empty)
+#   Missing         a folder that does not exist
+#   NotAFolder      a file
+#   NoHeaders       a tree without one of the headers the plug-in includes
+#   NoLibrary       a tree without sicppsdk
+#   Good            the linux-host preset with a good tree: the ABI of GCC 5 on, in the flags
+#   OldAbi          -DKELVANE_GLIBCXX_USE_CXX11_ABI=0 reaches every compile command
+#   AbiInEnvironment  the ABI set in the environment alone is refused, not ignored
+#   BadAbi          an ABI other than 0 or 1
+cmake_minimum_required(VERSION 3.25)
+set(build "${WORK}/${CASE}/build")
+file(REMOVE_RECURSE "${WORK}/${CASE}")
+file(MAKE_DIRECTORY "${WORK}/${CASE}")
+unset(ENV{KELVANE_SDK_ROOT})
+unset(ENV{KELVANE_GLIBCXX_USE_CXX11_ABI})
+
+# A copy of the good tree less one file or folder.
+function(tree_without what out)
+  set(tree "${WORK}/${CASE}/sdk")
+  file(COPY "${SDK}/" DESTINATION "${tree}")
+  file(REMOVE_RECURSE "${tree}/${what}")
+  set(${out} "${tree}" PARENT_SCOPE)
+endfunction()
+
+set(preset FALSE)
+set(args "")
+set(expect_error "")
+set(expect_flag "")
+if(CASE STREQUAL "Unset")
+  set(preset TRUE)
+  set(expect_error "KELVANE_SDK_ROOT is empty: it names no SDK")
+elseif(CASE STREQUAL "Empty")
+  set(args -DKELVANE_SDK_ROOT=)
+  set(expect_error "KELVANE_SDK_ROOT is empty: it names no SDK")
+elseif(CASE STREQUAL "Missing")
+  set(args "-DKELVANE_SDK_ROOT=${WORK}/${CASE}/no-such-sdk")
+  set(expect_error "KELVANE_SDK_ROOT is \"${WORK}/${CASE}/no-such-sdk\", which does not exist")
+elseif(CASE STREQUAL "NotAFolder")
+  set(args "-DKELVANE_SDK_ROOT=${SDK}/include/xsi_decl.h")
+  set(expect_error "\"${SDK}/include/xsi_decl.h\", a file, not a folder")
+elseif(CASE STREQUAL "NoHeaders")
+  tree_without(include/xsi_x3dobject.h tree)
+  set(args "-DKELVANE_SDK_ROOT=${tree}")
+  string(CONCAT expect_error "\"${tree}/include\" lacks 1 of the SDK's headers that the "
+                              "plug-in includes: xsi_x3dobject.h")
+elseif(CASE STREQUAL "NoLibrary")
+  tree_without(lib tree)
+  set(args "-DKELVANE_SDK_ROOT=${tree}")
+  set(expect_error "KELVANE_SDK_ROOT is \"${tree}\", but it holds no sicppsdk library")
+elseif(CASE STREQUAL "Good")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(expect_flag "-D_GLIBCXX_USE_CXX11_ABI=1")
+elseif(CASE STREQUAL "OldAbi")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(args -DKELVANE_GLIBCXX_USE_CXX11_ABI=0)
+  set(expect_flag "-D_GLIBCXX_USE_CXX11_ABI=0")
+elseif(CASE STREQUAL "AbiInEnvironment")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(ENV{KELVANE_GLIBCXX_USE_CXX11_ABI} 0)
+  set(expect_error "the build reads it only as a cache variable, which is 1")
+elseif(CASE STREQUAL "BadAbi")
+  set(args "-DKELVANE_SDK_ROOT=${SDK}" -DKELVANE_GLIBCXX_USE_CXX11_ABI=2)
+  set(expect_error "KELVANE_GLIBCXX_USE_CXX11_ABI is \"2\": it takes 1")
+else()
+  message(FATAL_ERROR "no such case: ${CASE}")
+endif()
+
+if(preset)
+  set(command ${CMAKE_COMMAND} --preset linux-host -B "${build}")
+else()
+  set(command ${CMAKE_COMMAND} -S "${SOURCE}" -B "${build}" -G Ninja)
+endif()
+execute_process(COMMAND ${command} ${args} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+  WORKING_DIRECTORY "${SOURCE}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# CMake wraps its error text: compare with the white space folded.
+string(REGEX REPLACE "[ \t\r\n]+" " " said "${out} ${err}")
+
+if(expect_error)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${CASE}: the configuration went through:\n${out}${err}")
+  endif()
+  foreach(wanted IN ITEMS "${expect_error}" "-DKELVANE_SDK_ROOT=/path/to/XSI_SDK"
+                          "never falls back to the stand-in")
+    if(CASE MATCHES "Abi" AND NOT wanted STREQUAL expect_error)
+      continue()
+    endif()
+    string(FIND "${said}" "${wanted}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${CASE}: the error does not say \"${wanted}\":\n${err}")
+    endif()
+  endforeach()
+  if(EXISTS "${build}/build.ninja")
+    message(FATAL_ERROR "${CASE}: a refused configuration left a build behind")
+  endif()
+  return()
+endif()
+
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${CASE}: the configuration failed:\n${out}${err}")
+endif()
+string(REGEX REPLACE ".*=([01])$" "\\1" abi "${expect_flag}")
+string(FIND "${said}" "_GLIBCXX_USE_CXX11_ABI=${abi} " at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${CASE}: the configuration does not say which ABI it builds for:\n${out}")
+endif()
+# Every compile command of the plug-in carries the ABI, and none the other one.
+file(READ "${build}/compile_commands.json" commands)
+string(REGEX MATCHALL "\"command\": \"[^\"]*\"" lines "${commands}")
+list(LENGTH lines count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${CASE}: no compile commands")
+endif()
+foreach(line IN LISTS lines)
+  string(FIND "${line}" "${expect_flag}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${CASE}: a compile command without ${expect_flag}:\n${line}")
+  endif()
+endforeach()
+# Against an SDK tree there is the plug-in alone: nothing of host/, no minihost, no tests.
+string(FIND "${commands}" "${SOURCE}/host/" at)
+if(NOT at EQUAL -1 OR EXISTS "${build}/tools" OR EXISTS "${build}/tests")
+  message(FATAL_ERROR "${CASE}: the build against an SDK tree builds more than the plug-in")
+endif()
+message(STATUS "${CASE}: ${count} compile commands, each with ${expect_flag}")
