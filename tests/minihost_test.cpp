@@ -327,6 +327,16 @@ Outcome MinihostReading(const std::string& text, const std::string& options = ""
   return run;
 }
 
+// A left hand: the palm, and five fingers, each a chain root of three joints.
+const char* const kHand =
+    "model Hand\n"
+    "  null Palm 5 0 0\n"
+    "    root L_thumb1 6 -1 0\n      bone L_thumb2 7 -1 0\n        eff L_thumb3 8 -1 0\n"
+    "    root L_index1 6 1 0\n      bone L_index2 7 1 0\n        eff L_index3 8 1 0\n"
+    "    root L_middle1 6 2 0\n      bone L_middle2 7 2 0\n        eff L_middle3 8 2 0\n"
+    "    root L_ring1 6 3 0\n      bone L_ring2 7 3 0\n        eff L_ring3 8 3 0\n"
+    "    root L_pinky1 6 4 0\n      bone L_pinky2 7 4 0\n        eff L_pinky3 8 4 0\n";
+
 // Where riggers trip, minihost says so: notes beside a run that goes ahead, clear errors for a
 // scene or an option it cannot take, and the names that were meant.
 TEST(Minihost, SaysWhereRiggersTrip) {
@@ -382,6 +392,43 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "root L_a\nroot R_a\n"},
       {"--svg - would mix the picture into the scene", "root L_a\n", "--svg -", 2,
        "--svg -: standard output carries the scene after the run; give the picture a file\n", ""},
+      {"a mistyped option", "root L_a\n", "--selct L_a", 2,
+       "minihost: unknown option --selct; did you mean --select?\n", ""},
+      {"a mistyped option with its value", "root L_a\n", "--answr=L_,R_", 2,
+       "minihost: unknown option --answr=L_,R_; did you mean --answer?\n", ""},
+      {"an option like none", "root L_a\n", "--mirror-everything", 2,
+       "minihost: unknown option --mirror-everything\nTry", ""},
+      {"three objects after the first: each named", kHand,
+       "--select Hand.Palm --select Hand.L_thumb1 --select Hand.L_index1 --select Hand.L_middle1 "
+       "--answer L_,R_",
+       0, "it does not use Hand.L_thumb1, Hand.L_index1, Hand.L_middle1\n", ""},
+      {"four objects after the first: three named, then \"...\"", kHand,
+       "--select Hand.Palm --select Hand.L_thumb1 --select Hand.L_index1 --select Hand.L_middle1 "
+       "--select Hand.L_ring1 --answer L_,R_",
+       0, "it does not use Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ...\n", ""},
+      {"--select of no chain root, in a hand of five", kHand, "--select Hand.Palm --answer L_,R_",
+       0,
+       "[info] Select Root\n[info] kelvanePlugin has been unloaded.\nminihost: note: Hand.Palm is "
+       "of type \"null\", not a chain root (type \"root\"); the scene's chain roots: "
+       "Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select one with --select "
+       "Hand.L_thumb1)\n",
+       ""},
+      {"--select of no chain root, three roots: each named",
+       "model Hand\n  null Palm\n    root L_thumb1\n    root L_index1\n    root L_middle1\n",
+       "--select Hand.Palm --answer L_,R_", 0,
+       "the scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1 (select one with "
+       "--select Hand.L_thumb1)\n",
+       ""},
+      {"--select of no chain root, four roots: three named, then \"...\"",
+       "model Hand\n  null Palm\n    root L_thumb1\n    root L_index1\n    root L_middle1\n"
+       "    root L_ring1\n",
+       "--select Hand.Palm --answer L_,R_", 0,
+       "the scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select", ""},
+      {"--select of no chain root, where the scene has none", "model Rig\n  bone L_a\n",
+       "--select Rig.L_a --answer L_,R_", 0,
+       "note: Rig.L_a is of type \"bone\", not a chain root (type \"root\"); the scene has no "
+       "chain root to select\n",
+       ""},
   };
   for (const Case& c : cases) {
     const Outcome run = MinihostReading(c.scene, c.options);

@@ -214,6 +214,31 @@ int Select(const minihost::Options& options, const ReadScene& scene) {
   return kRan;
 }
 
+// After the run: where the command said "Select Root" for what --select chose, which objects
+// it would have taken.
+void NoteSelectRoot(const minihost::Options& options) {
+  if (options.select.empty())
+    return;
+  const auto& log = xsihost::Log();
+  if (std::none_of(log.begin(), log.end(), [](const xsihost::LogEntry& entry) {
+        return xsihost::ToUtf8(entry.message) == "Select Root";
+      }))
+    return;
+  std::string type;
+  std::vector<std::string> roots;
+  minihost::VisitFullNames(
+      [&](const xsihost::SceneEntry& entry) {
+        return !entry.isProperty && (*entry.type == L"root" || type.empty());
+      },
+      [&](const xsihost::SceneEntry& entry, const std::string& fullName) {
+        if (type.empty() && fullName == options.select.front())
+          type = xsihost::ToUtf8(*entry.type);
+        if (*entry.type == L"root" && roots.size() < 4)
+          roots.push_back(fullName);
+      });
+  Note(minihost::NoteSelectRoot(options.select.front(), type, roots));
+}
+
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // Opens the picture's file before the run, so that a path that cannot be written is known
@@ -316,6 +341,7 @@ int Run(const minihost::Options& options) {
   const xsihost::ExecuteResult result = plugin.Execute("kelvane");
   xsihost::ClearFaults();
   plugin.Unload();
+  NoteSelectRoot(options);
   Note(minihost::NoteKeptNames(before, ownNamesBefore));
 
   minihost::ChunkedWriter output(stdout);

@@ -32,6 +32,21 @@ std::string NoteUnusedSelection(const std::vector<std::string>& selected) {
          ", alone; it does not use " + others;
 }
 
+std::string NoteSelectRoot(const std::string& selected, const std::string& type,
+                           const std::vector<std::string>& roots) {
+  const std::string what = "note: " + Excerpt(selected) + " is of type \"" + Excerpt(type) +
+                           "\", not a chain root (type \"root\")";
+  if (roots.empty())
+    return what + "; the scene has no chain root to select";
+  std::string names;
+  for (std::size_t i = 0; i < roots.size() && i < 3; ++i)
+    names += (i == 0 ? "" : ", ") + Excerpt(roots[i]);
+  if (roots.size() > 3)
+    names += ", ...";
+  return what + "; the scene's chain roots: " + names + " (select one with --select " +
+         Excerpt(roots.front()) + ")";
+}
+
 TextFilter OwnNames() {
   TextFilter names(xsihost::ObjectCount());
   std::string own;

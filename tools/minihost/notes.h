@@ -20,6 +20,16 @@ std::string NoteWithoutRoot(const std::string& fileName, const std::vector<std::
 // Before the run: the command looks at the first selected object only. "" for one or none.
 std::string NoteUnusedSelection(const std::vector<std::string>& selected);
 
+// After a run that said "Select Root" for the object the user selected (`selected`, its full
+// name, of type `type`): names up to three of the scene's chain roots, `roots` by full name in
+// scene order (with "..." only where more are left unnamed), and how to select one; or says
+// that the scene has none.
+//   NoteSelectRoot("Rig.L_bone1", "bone", {"Rig.L_root"}) gives
+//   "note: Rig.L_bone1 is of type \"bone\", not a chain root (type \"root\"); the scene's
+//   chain roots: Rig.L_root (select one with --select Rig.L_root)"
+std::string NoteSelectRoot(const std::string& selected, const std::string& type,
+                           const std::vector<std::string>& roots);
+
 // Before the run: the own names of the scene's objects, for NoteKeptNames. One pass, no full
 // names made.
 TextFilter OwnNames();

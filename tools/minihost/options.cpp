@@ -179,6 +179,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   const std::vector<std::pair<std::string, bool Options::*>> flags = {
       {"--no-select", &Options::noSelect}, {"--list", &Options::list}, {"--info", &Options::info},
       {"--version", &Options::version},    {"--help", &Options::help}, {"-h", &Options::help}};
+  std::vector<std::string> names = valued;  // for suggestions
+  for (const auto& flag : flags)
+    names.push_back(flag.first);
   bool operandsOnly = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -218,7 +221,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
           equals != std::string::npos && std::any_of(flags.begin(), flags.end(),
                                                      [&](const auto& f) { return f.first == name; })
               ? "option " + name + " takes no value"
-              : "unknown option " + Excerpt(arg);
+              : "unknown option " + Excerpt(arg) + DidYouMean(Closest(name, names, 3));
       return false;
     }
     options.*(flag->second) = true;
