@@ -230,6 +230,25 @@ TEST(Minihost, DrawsBothSidesInTheSvg) {
   EXPECT_TRUE(Contains(svg, "fill=\"#1f5fbf\" text-anchor=\"start\">LeftHand"));
 }
 
+// The README's picture is what minihost draws today, by the very command the README gives.
+TEST(Minihost, ReadmePictureIsCurrent) {
+  const std::string arguments =
+      "examples/biped.scene --select Character.Skeleton.LeftHip --answer Left,Right";
+  const std::string source = KELVANE_SOURCE_DIR;
+  EXPECT_TRUE(Contains(kelvane_test::ReadWholeFile(source + "/README.md"),
+                       "\n./build/bin/minihost " + arguments + " --svg docs/biped-mirrored.svg\n"))
+      << "README.md no longer makes its picture with: " << arguments;
+  const std::string path = kelvane_test::TemporaryFile("svg");
+  const Outcome run =
+      Minihost(kelvane_test::ShellQuoted(source + "/" + arguments.substr(0, arguments.find(' '))) +
+               arguments.substr(arguments.find(' ')) + " --svg " + kelvane_test::ShellQuoted(path));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = kelvane_test::ReadWholeFile(path);
+  Remove(path);
+  EXPECT_EQ(svg, kelvane_test::ReadWholeFile(source + "/docs/biped-mirrored.svg"))
+      << "docs/biped-mirrored.svg is stale: make it again with the README's command";
+}
+
 // On a 1,000-object rig, labels crowd: each one placed stands inside the picture, below the
 // legend, clear of every other; the rest are left out and counted, and every dot is drawn.
 // A wide rig of 1,019 objects (mirrored: 2,038 dots), and a crowd of 12 at the top of the
