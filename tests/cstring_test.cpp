@@ -40,6 +40,11 @@ TEST(CString, ConcatenatesAndComparesExactly) {
   EXPECT_TRUE(left + CString(L"") == left);
   EXPECT_TRUE(left != L"left");
   EXPECT_FALSE(left != L"Left");
+  // A text and a literal that begins with it, or that it begins with, differ.
+  for (const wchar_t* other : {L"Lef", L"Lefty", L"L", L"", L"LeftLeft"})
+    EXPECT_TRUE(left != other) << CString(other).Length();
+  EXPECT_TRUE(CString(L"") != L"Left");
+  EXPECT_FALSE(CString(L"") != L"");
   EXPECT_EQ(CString(L"").Length(), 0u);
 }
 

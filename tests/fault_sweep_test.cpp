@@ -57,6 +57,14 @@ const Rig kRigs[] = {
      "Rig.L_hand", 6},
 };
 
+// The objects of `scene` and everything under them, properties left out.
+std::size_t ObjectsIn(const kelvane_model::Node& scene) {
+  std::size_t count = 1;
+  for (const kelvane_model::Node& child : scene.children)
+    count += ObjectsIn(child);
+  return count;
+}
+
 std::string Describe(const std::vector<Fault>& faults) {
   std::string text;
   for (const Fault& f : faults) {
@@ -107,8 +115,11 @@ class FaultSweep : public kelvane_test::LoadedPlugin {
     const kelvane_model::Prediction prediction = kelvane_model::Predict(before, run);
     EXPECT_EQ(kelvane_model::Compare(prediction.scene, before, run, !logFaulted), "") << where;
 
-    // The host never saw a bad argument, and a run that gave up said so.
+    // The host never saw a bad argument, and a run that gave up said so, truly: "No mirrored
+    // copy was made." only where the scene holds no new object, and never beside the word that
+    // a copy was left.
     bool saidNoCopy = false;
+    bool saidCopyLeft = false;
     for (const xsihost::LogEntry& entry : xsihost::Log()) {
       const std::string text = xsihost::ToUtf8(entry.message);
       if (entry.severity == siErrorMsg) {
@@ -117,11 +128,16 @@ class FaultSweep : public kelvane_test::LoadedPlugin {
       } else {
         EXPECT_EQ(entry.severity, siInfoMsg) << where << ": " << text;
       }
-      saidNoCopy = saidNoCopy || text == "No mirrored copy was made." ||
-                   text.find("did not delete the mirrored copy") != std::string::npos;
+      saidNoCopy = saidNoCopy || text == "No mirrored copy was made.";
+      saidCopyLeft =
+          saidCopyLeft || text.find("did not delete the mirrored copy") != std::string::npos;
     }
     if (!raise && !logFaulted && !prediction.completes) {
-      EXPECT_TRUE(saidNoCopy) << where;
+      EXPECT_TRUE(saidNoCopy != saidCopyLeft) << where;
+    }
+    if (saidNoCopy) {
+      EXPECT_EQ(ObjectsIn(kelvane_model::Capture()), ObjectsIn(before))
+          << where << "\n  the log says that no copy was made, but the scene holds new objects";
     }
     return !fired.empty();
   }

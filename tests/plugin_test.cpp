@@ -120,6 +120,30 @@ class Execute : public LoadedPlugin {
   }
 };
 
+// A chain root is of type "root" exactly: a type that begins with it, or that it begins with,
+// or that differs in case, is another object's.
+TEST_F(Execute, OnlyTheTypeRootIsAChainRoot) {
+  struct Case {
+    const char* type;
+    bool isRoot;
+  };
+  for (const Case& c :
+       {Case{"root", true}, Case{"roots", false}, Case{"rootBone", false}, Case{"roo", false},
+        Case{"r", false}, Case{"Root", false}, Case{"xroot", false}}) {
+    BuildScene(std::string(c.type) + " L_a 1 0 0\n");
+    xsihost::Select({Object("L_a")});
+    xsihost::ClearLog();
+    xsihost::SetDialogResponder(kelvane_test::Pick(6));
+    EXPECT_EQ(Run().status, CStatus::OK);
+    const bool saidSelectRoot =
+        LogTexts() == std::vector<std::string>{"kelvane_Execute called", "Select Root"};
+    EXPECT_EQ(saidSelectRoot, !c.isRoot) << c.type;
+    EXPECT_EQ(SceneText(), c.isRoot ? std::string("root L_a 1 0 0\nroot R_a -1 0 0\n")
+                                    : std::string(c.type) + " L_a 1 0 0\n")
+        << c.type;
+  }
+}
+
 TEST_F(Execute, NotARootOrNothingSelectedSaysSelectRoot) {
   const std::string before = SceneText();
   for (auto selection : {std::vector<CRef>{Object("Rig.Spine")}, std::vector<CRef>{},
