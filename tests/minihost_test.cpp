@@ -249,6 +249,36 @@ TEST(Minihost, ReadmePictureIsCurrent) {
       << "docs/biped-mirrored.svg is stale: make it again with the README's command";
 }
 
+// A long name at the picture's edge: where the side away from the mirror plane has no room,
+// the label reads toward the plane on its dot's own row, never cut off by the edge.
+TEST(Minihost, SvgLabelTurnsTowardThePlaneAtAnEdge) {
+  struct Case {
+    const char* what;
+    const char* scene;
+    const char* label;  // the label's whole line
+  };
+  const Case cases[] = {
+      {"at the right edge", "root L_ShoulderTwistHelperJointForTheUpperArm 10 0 0\nnull C 0 5 0\n",
+       "  <text x=\"652\" y=\"441\" fill=\"#1f5fbf\" text-anchor=\"end\">"
+       "L_ShoulderTwistHelperJointForTheUpperArm</text>\n"},
+      {"at the left edge", "root R_ShoulderTwistHelperJointForTheUpperArm -10 0 0\nnull C 0 5 0\n",
+       "  <text x=\"148\" y=\"441\" fill=\"#1f5fbf\" text-anchor=\"start\">"
+       "R_ShoulderTwistHelperJointForTheUpperArm</text>\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string scene = WriteTemp(c.scene);
+    const std::string path = kelvane_test::TemporaryFile("svg");
+    const Outcome run =
+        Minihost(scene + " --answer cancel --svg " + kelvane_test::ShellQuoted(path));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = kelvane_test::ReadWholeFile(path);
+    Remove(path);
+    Remove(scene);
+    EXPECT_TRUE(Contains(svg, c.label)) << c.what << "\n" << svg;
+    EXPECT_FALSE(Contains(svg, "stroke-width=\"0.8\"")) << c.what << ": the label left its row";
+  }
+}
+
 // On a 1,000-object rig, labels crowd: each one placed stands inside the picture, below the
 // legend, clear of every other; the rest are left out and counted, and every dot is drawn.
 // A wide rig of 1,019 objects (mirrored: 2,038 dots), and a crowd of 12 at the top of the
