@@ -13,8 +13,8 @@
 namespace kelvane {
 
 // Copies the code units of `text` to `out`, which has room for them, each as the wide
-// character of its value. The host string gives its units one at a time, each with a range
-// check; in this loop the check is seen to hold, and the copy runs as a block copy.
+// character of its value. The host string gives its units one at a time only, through
+// operator[]: one call a unit.
 inline void CopyUnits(const XSI::CString& text, wchar_t* out) {
   const XSI::ULONG length = text.Length();
   for (XSI::ULONG i = 0; i < length; ++i)

@@ -1,5 +1,5 @@
 // The host's state: every object it knows, the selection, the log, the dialog responder and
-// the fault injection. One instance per process, inside the sicppsdk library. Private to the
+// the fault injection. One instance per process, inside the xsihost library. Private to the
 // machinery.
 //
 // Objects live in fixed blocks of records, found by slot; a record stays where it is for as

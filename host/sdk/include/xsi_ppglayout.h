@@ -15,10 +15,12 @@ class XSISDKAPI PPGLayout {
   PPGLayout();
   // Whether the layout belongs to an object that exists.
   bool IsValid() const;
-  // Adds an enumeration control; `items` alternates item labels and item values. Gives an
-  // invalid PPGItem when the layout belongs to no object.
-  //   CValueArray items(4);  // L"Left,Right", LONG(4), L"L_,R_", LONG(6)
-  //   layout.AddEnumControl(L"EnumCtrl", items, L"Choice", siControlCombo);
+  // Adds an enumeration control for the parameter `scriptName`, shown under `label` in the
+  // style `style` (siControlCombo: a combo box); `items` alternates item labels and item
+  // values (a last label without a value is left out). Gives an invalid PPGItem when the
+  // layout belongs to no object.
+  //   CValueArray items(4);  // L"Small", LONG(1), L"Large", LONG(2)
+  //   layout.AddEnumControl(L"Size", items, L"Size", siControlCombo);
   PPGItem AddEnumControl(const CString& scriptName, const CValueArray& items, const CString& label,
                          const CValue& style = CValue());
 

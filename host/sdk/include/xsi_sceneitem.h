@@ -17,8 +17,8 @@ class XSISDKAPI SceneItem : public ProjectItem {
   SceneItem(const CRef& ref);  // NOLINT: views convert from references
   // Adds a property under this object; "CustomProperty" is the only preset known. On success
   // `property` refers to the new property. `branch` is accepted and has no effect here.
-  //   CustomProperty rule;
-  //   sceneRoot.AddProperty(L"CustomProperty", false, L"Rule of Rename", rule);
+  //   CustomProperty notes;
+  //   item.AddProperty(L"CustomProperty", false, L"Notes", notes);
   CStatus AddProperty(const CValue& preset, bool branch, const CString& name, Property& property);
 };
 
