@@ -216,12 +216,26 @@ TEST(Minihost, FaultsFromTheCommandLine) {
   Remove(scene.c_str());
 }
 
-TEST(Minihost, DrawsBothSidesInTheSvg) {
+// The picture that minihost draws with `arguments`; "" (and a failure) where the run fails.
+std::string Picture(const std::string& arguments) {
   const std::string path = kelvane_test::TemporaryFile("svg");
-  const Outcome run = Minihost("--svg " + kelvane_test::ShellQuoted(path));
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string svg = kelvane_test::ReadWholeFile(path);
+  const Outcome run = Minihost(arguments + " --svg " + kelvane_test::ShellQuoted(path));
+  EXPECT_EQ(run.status, 0) << arguments << "\n" << run.err;
+  const std::string svg = run.status == 0 ? kelvane_test::ReadWholeFile(path) : "";
   Remove(path);
+  return svg;
+}
+
+// The picture of `sceneText` after a run with `options`.
+std::string PictureOf(const std::string& sceneText, const std::string& options) {
+  const std::string scene = WriteTemp(sceneText);
+  const std::string svg = Picture(scene + " " + options);
+  Remove(scene);
+  return svg;
+}
+
+TEST(Minihost, DrawsBothSidesInTheSvg) {
+  const std::string svg = Picture("");
   EXPECT_TRUE(Contains(svg, "<svg"));
   EXPECT_TRUE(Contains(svg, ">LeftHand</text>"));
   EXPECT_TRUE(Contains(svg, ">RightHand</text>"));
@@ -238,13 +252,9 @@ TEST(Minihost, ReadmePictureIsCurrent) {
   EXPECT_TRUE(Contains(kelvane_test::ReadWholeFile(source + "/README.md"),
                        "\n./build/bin/minihost " + arguments + " --svg docs/biped-mirrored.svg\n"))
       << "README.md no longer makes its picture with: " << arguments;
-  const std::string path = kelvane_test::TemporaryFile("svg");
-  const Outcome run =
-      Minihost(kelvane_test::ShellQuoted(source + "/" + arguments.substr(0, arguments.find(' '))) +
-               arguments.substr(arguments.find(' ')) + " --svg " + kelvane_test::ShellQuoted(path));
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string svg = kelvane_test::ReadWholeFile(path);
-  Remove(path);
+  const std::string svg =
+      Picture(kelvane_test::ShellQuoted(source + "/" + arguments.substr(0, arguments.find(' '))) +
+              arguments.substr(arguments.find(' ')));
   EXPECT_EQ(svg, kelvane_test::ReadWholeFile(source + "/docs/biped-mirrored.svg"))
       << "docs/biped-mirrored.svg is stale: make it again with the README's command";
 }
@@ -266,14 +276,7 @@ TEST(Minihost, SvgLabelTurnsTowardThePlaneAtAnEdge) {
        "R_ShoulderTwistHelperJointForTheUpperArm</text>\n"},
   };
   for (const Case& c : cases) {
-    const std::string scene = WriteTemp(c.scene);
-    const std::string path = kelvane_test::TemporaryFile("svg");
-    const Outcome run =
-        Minihost(scene + " --answer cancel --svg " + kelvane_test::ShellQuoted(path));
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string svg = kelvane_test::ReadWholeFile(path);
-    Remove(path);
-    Remove(scene);
+    const std::string svg = PictureOf(c.scene, "--answer cancel");
     EXPECT_TRUE(Contains(svg, c.label)) << c.what << "\n" << svg;
     EXPECT_FALSE(Contains(svg, "stroke-width=\"0.8\"")) << c.what << ": the label left its row";
   }
@@ -315,14 +318,7 @@ TEST(Minihost, SvgLabelsNeverOverlap) {
   for (const auto& [wide, objects, fewestLabels] :
        {std::tuple(true, 1019u, 50u), std::tuple(false, 13u, 8u)}) {
     SCOPED_TRACE(wide ? "a wide rig" : "a crowd at the top");
-    const std::string scene = WriteTemp(CrowdedRig(wide));
-    const std::string path = kelvane_test::TemporaryFile("svg");
-    const Outcome run =
-        Minihost(scene + " --answer Left,Right --svg " + kelvane_test::ShellQuoted(path));
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string svg = kelvane_test::ReadWholeFile(path);
-    Remove(path);
-    Remove(scene);
+    const std::string svg = PictureOf(CrowdedRig(wide), "--answer Left,Right");
     // Each label's box, from its line: <text x=".." y=".." fill=".." text-anchor="..">name.
     std::vector<Box> labels;
     std::istringstream lines(svg);
