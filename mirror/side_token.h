@@ -20,7 +20,7 @@ namespace kelvane {
 //                               // not in "Lefty", "Leftover"
 //
 // A name is judged as the user knows it: only its first `known` units, so that what the run
-// appended for itself (the temporary suffix and the host's number) is no neighbour. An
+// appended for itself (the temporary suffix and the host's number, copy_name.h) is no neighbour. An
 // occurrence that does not count, and everything from `known` on, is left exactly as it is.
 // Matching is exact and case-sensitive. An empty token counts nowhere.
 class SideToken {
@@ -36,16 +36,11 @@ class SideToken {
   XSI::CString ReplacedIn(const WideText& name, std::size_t known, const SideToken& other) const;
 
  private:
-  // Where the token next counts at or after `start` in name[0, known), or `known` when nowhere.
+  // Where the token next counts at or after `start` in name[0, known), or kNowhere.
   std::size_t Next(const WideText& name, std::size_t known, std::size_t start) const;
 
   WideText m_units;
   bool m_prefix;  // ends in "_": judged by the unit before it; otherwise by the unit after it
 };
-
-// How many units of `name` the user knows it by: all but a trailing `suffix` followed by the
-// digits a host appends to a copy ("HandLeftrename_temp_suffix1" is known by "HandLeft"). A name
-// without that tail is known whole.
-std::size_t KnownLength(const WideText& name, const WideText& suffix);
 
 }  // namespace kelvane

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "copy_name.h"
 #include "report.h"
 #include "scene_helpers.h"
 #include "scoped_deletion.h"
@@ -25,7 +26,8 @@ using namespace XSI;
 
 namespace {
 
-const CString kCopy = L"the mirrored copy";
+// (A literal, not a host string: loading the plug-in constructs nothing.)
+const wchar_t* const kCopy = L"the mirrored copy";
 
 // The hierarchy of `root` in the order of CollectDescendants, with the root itself last.
 CRefArray HierarchyOf(const CRef& root) {
@@ -65,7 +67,7 @@ void DeleteCopyAfterRaise(const Selection& selection, const CRefArray& sources,
     const CRef copy = SelectedCopy(selection, sources, suffixedRoot);
     if (SIObject(copy).IsValid()) {
       // Leaving this scope deletes it, or logs that the host would not.
-      ScopedDeletion leftOver(copy, kCopy, kCopy + L" of " + Quoted(rootName));
+      ScopedDeletion leftOver(copy, kCopy, CString(kCopy) + L" of " + Quoted(rootName));
     }
   } catch (...) {
     ReportQuietly(L"The host failed before the mirrored copy of " + Quoted(rootName) +
@@ -76,9 +78,9 @@ void DeleteCopyAfterRaise(const Selection& selection, const CRefArray& sources,
 }  // namespace
 
 bool BuildSymmetricCopy(CString fromToken, CString toToken) {
-  // While the host duplicates, every source carries this suffix: the "1" that the host appends
-  // to each copy then lands on the suffix and leaves with it.
-  const CString suffix = L"rename_temp_suffix";
+  // While the host duplicates, every source carries the temporary suffix: the "1" that the
+  // host appends to each copy then lands on the suffix and leaves with it (copy_name.h).
+  const CString suffix = kTemporarySuffix;
   Application app;
   Selection selection = app.GetSelection();
   const CRef sourceRoot = selection[0];
@@ -111,7 +113,7 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
       throw;
     }
     if (madeCopy)
-      copy.emplace(copyRoot, kCopy, kCopy + L" of " + Quoted(rootName));
+      copy.emplace(copyRoot, kCopy, CString(kCopy) + L" of " + Quoted(rootName));
     const bool restored = sourceNames.Restore();
 
     if (!duplicated.Succeeded()) {
@@ -132,8 +134,7 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
   const SideToken second(toToken);
   const SideToken* from = &first;
   const SideToken* to = &second;
-  const WideText suffixUnits(suffix);
-  const WideText hostSuffix(suffix + L"1");  // taken apart once for the whole copy
+  const CopyName copyName;
   const CRefArray copies = HierarchyOf(copyRoot);
   const LONG count = copies.GetCount();
   for (LONG i = 0; i < count; ++i) {
@@ -141,11 +142,11 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
     const CString name = SIObject(copies[i]).GetName();
     const WideText units(name);
     // Tokens are judged in the name the user knows, without what the run appended.
-    const std::size_t known = KnownLength(units, suffixUnits);
+    const std::size_t known = copyName.KnownLength(units);
     if (to->CountsIn(units, known))
       std::swap(from, to);
     if (!Rename(object, name, from->ReplacedIn(units, known, *to)) ||
-        !ReplaceInName(object, hostSuffix, CString())) {
+        !ReplaceInName(object, copyName.FirstCopyTail(), CString())) {
       if (copy->Delete())
         Report(kNoCopyMade);
       return false;

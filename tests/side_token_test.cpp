@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "copy_name.h"
 #include "report.h"
 #include "scene_fixture.h"
 #include "scoped_deletion.h"

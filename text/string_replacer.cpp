@@ -1,9 +1,6 @@
 #include "string_replacer.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cwchar>
-#include <memory>
 #include <utility>
 
 #include "wide_text.h"
@@ -16,7 +13,9 @@ using XSI::LONG;
 StringReplacer::StringReplacer(CString text) : m_text(std::move(text)) {}
 
 LONG StringReplacer::Find(CString pattern) const {
-  return FindFrom(WideText(m_text), WideText(pattern), 0);
+  const WideText text(m_text);
+  const std::size_t at = FindIn(text, 0, text.Size(), WideText(pattern));
+  return at == kNowhere ? -1 : static_cast<LONG>(at);
 }
 
 CString StringReplacer::ReplaceFirst(CString from, CString to) const {
@@ -24,17 +23,11 @@ CString StringReplacer::ReplaceFirst(CString from, CString to) const {
     return m_text;
   const WideText text(m_text);
   const WideText pattern(from);
-  const LONG p = FindFrom(text, pattern, 0);
-  if (p == -1)
+  const std::size_t at = FindIn(text, 0, text.Size(), pattern);
+  if (at == kNowhere)
     return m_text;
-  const auto at = static_cast<std::size_t>(p);
-  const WideText replacement(to);
-  WideText result;
-  result.Append(text.Data(), at);
-  result.Append(replacement.Data(), replacement.Size());
-  const std::size_t after = at + pattern.Size();
-  result.Append(text.Data() + after, text.Size() - after);
-  return result.ToString();
+  return RebuiltAround(text, at, pattern.Size(), WideText(to),
+                       [](std::size_t) { return kNowhere; });
 }
 
 CString StringReplacer::ReplaceAll(CString from, CString to) const {

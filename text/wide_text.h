@@ -78,26 +78,50 @@ class WideText {
   std::size_t m_capacity = kInline;
 };
 
-// First index at or after `start` where `pattern` occurs in `text`, or -1: each start position
-// in turn whose unit is the pattern's first is compared on, up to the first difference. An
-// empty pattern is never found; a start position with fewer units left than the pattern has is
-// never tried.
-inline XSI::LONG FindFrom(const WideText& text, const WideText& pattern, std::size_t start) {
+// What a search gives where it finds nothing.
+constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+
+// The one search of name text: where `pattern` first occurs wholly inside text[start, end), or
+// kNowhere. Each start position in turn whose unit is the pattern's first is compared on, up to
+// the first difference; one with fewer units left before `end` than the pattern has is never
+// tried. An empty pattern occurs nowhere. Needs end <= text.Size(); any `start` will do.
+//   FindIn(text of "L_armL_", 1, 7, pattern of "L_") gives 5; FindIn(..., 1, 6, ...) kNowhere.
+inline std::size_t FindIn(const WideText& text, std::size_t start, std::size_t end,
+                          const WideText& pattern) {
   const std::size_t length = pattern.Size();
-  if (length == 0 || length > text.Size())
-    return -1;
+  if (length == 0 || length > end || start > end - length)
+    return kNowhere;
   const wchar_t* units = text.Data();
   const wchar_t* wanted = pattern.Data();
-  const std::size_t lastStart = text.Size() - length;
+  const std::size_t lastStart = end - length;
   for (std::size_t i = start; i <= lastStart; ++i) {
     const wchar_t* first = std::wmemchr(units + i, wanted[0], lastStart - i + 1);
     if (first == nullptr)
-      return -1;
+      return kNowhere;
     i = static_cast<std::size_t>(first - units);
     if (std::wmemcmp(first + 1, wanted + 1, length - 1) == 0)
-      return static_cast<XSI::LONG>(i);
+      return i;
   }
-  return -1;
+  return kNowhere;
+}
+
+// The one rebuilding of name text around occurrences: `text` with each occurrence, `length`
+// units long, replaced by `with`. The first is at `first` (kNowhere: none); after one at `at`,
+// `next(at + length)` gives where the next one is, or kNowhere. Occurrences come in order and
+// do not overlap; what `with` puts in is never searched.
+//   RebuiltAround(text of "L_a_L_b", 0, 2, units of "R_", next finding "L_") gives "R_a_R_b".
+template <typename Next>
+XSI::CString RebuiltAround(const WideText& text, std::size_t first, std::size_t length,
+                           const WideText& with, Next next) {
+  WideText result;
+  std::size_t done = 0;
+  for (std::size_t at = first; at != kNowhere; at = next(at + length)) {
+    result.Append(text.Data() + done, at - done);
+    result.Append(with.Data(), with.Size());
+    done = at + length;
+  }
+  result.Append(text.Data() + done, text.Size() - done);
+  return result.ToString();
 }
 
 // ReplaceAll on text already taken apart: `text` holds the units of `original` (and may be
