@@ -13,8 +13,10 @@
 
 #include <cfloat>
 
+#include "host_protocol.h"
 #include "kelvane.h"
 #include "report.h"
+#include "scene_helpers.h"
 #include "scoped_deletion.h"
 #include "symmetric_copy.h"
 
@@ -22,33 +24,36 @@ using namespace XSI;
 
 namespace {
 
-// Values of the rename-rule parameter; the first is the default.
-constexpr LONG leftRightRule = 4;
-constexpr LONG underscoreRule = 6;
-
-const wchar_t* const kRuleName = L"Rule of Rename";
-const wchar_t* const kTitle = L"Kelvane by TUV";
+using kelvane::kDefaultRule;
+using kelvane::kDialogTitle;
+using kelvane::kLeftRightRule;
+using kelvane::kRuleParameter;
+using kelvane::kRuleProperty;
+using kelvane::kUnderscoreRule;
 
 // Gives the rename-rule property its "EnumCtrl" parameter and a combo box offering the two
 // naming rules. False, logged, when the host refuses either.
 bool DescribeRenameRule(CustomProperty& rule) {
   Parameter parameter;
-  if (!rule.AddParameter(L"EnumCtrl", CValue::siInt4, siPersistable, L"", L"", leftRightRule,
-                         leftRightRule, underscoreRule, leftRightRule, underscoreRule, parameter)
+  // The two rules' values are the least and the greatest.
+  const LONG least = kLeftRightRule.value, greatest = kUnderscoreRule.value;
+  if (!rule.AddParameter(kRuleParameter, CValue::siInt4, siPersistable, L"", L"",
+                         kDefaultRule.value, least, greatest, least, greatest, parameter)
            .Succeeded()) {
-    kelvane::Report(L"The host refused to add the parameter \"EnumCtrl\" to " +
-                    kelvane::Quoted(kRuleName) + L" (AddParameter).");
+    kelvane::Report(L"The host refused to add the parameter " + kelvane::Quoted(kRuleParameter) +
+                    L" to " + kelvane::Quoted(kRuleProperty) + L" (AddParameter).");
     return false;
   }
   PPGLayout layout = rule.GetPPGLayout();
   CValueArray items(4);
-  items[0] = L"Left,Right";
-  items[1] = leftRightRule;
-  items[2] = L"L_,R_";
-  items[3] = underscoreRule;
-  if (!layout.AddEnumControl(L"EnumCtrl", items, L"Choice", siControlCombo).IsValid()) {
-    kelvane::Report(L"The host refused to add the choice \"EnumCtrl\" to the page of " +
-                    kelvane::Quoted(kRuleName) + L" (AddEnumControl).");
+  items[0] = kLeftRightRule.item;
+  items[1] = kLeftRightRule.value;
+  items[2] = kUnderscoreRule.item;
+  items[3] = kUnderscoreRule.value;
+  if (!layout.AddEnumControl(kRuleParameter, items, kelvane::kRuleLabel, siControlCombo)
+           .IsValid()) {
+    kelvane::Report(L"The host refused to add the choice " + kelvane::Quoted(kRuleParameter) +
+                    L" to the page of " + kelvane::Quoted(kRuleProperty) + L" (AddEnumControl).");
     return false;
   }
   return true;
@@ -57,15 +62,15 @@ bool DescribeRenameRule(CustomProperty& rule) {
 enum class Answer { NotShown, Cancelled, Confirmed };
 
 // Shows the rule as a modal dialog and gives the user's answer.
-Answer AskForRule(Application& app, const CustomProperty& rule) {
+Answer AskForRule(const CustomProperty& rule) {
   CValueArray arguments(5);
   arguments[0] = rule.GetRef();
-  arguments[2] = kTitle;
-  arguments[3] = LONG(4);  // modal: the command waits for the user
+  arguments[2] = kDialogTitle;
+  arguments[3] = kelvane::kInspectModal;
   arguments[4] = false;
   CValue cancelled;
-  if (!app.ExecuteCommand(L"InspectObj", arguments, cancelled).Succeeded()) {
-    kelvane::Report(L"The host refused to show the dialog " + kelvane::Quoted(kTitle) +
+  if (!kelvane::ExecuteHostCommand(kelvane::kInspectObj, arguments, cancelled).Succeeded()) {
+    kelvane::Report(L"The host refused to show the dialog " + kelvane::Quoted(kDialogTitle) +
                     L" (InspectObj).");
     return Answer::NotShown;
   }
@@ -89,18 +94,20 @@ CStatus kelvane_Execute(CRef& context) {
   // The property is for this run only: it leaves the scene on every path out of here.
   Model sceneRoot = app.GetActiveSceneRoot();
   CustomProperty rule;
-  if (!sceneRoot.AddProperty(L"CustomProperty", false, kRuleName, rule).Succeeded()) {
-    kelvane::Report(L"The host refused to create the property " + kelvane::Quoted(kRuleName) +
+  if (!sceneRoot.AddProperty(L"CustomProperty", false, kRuleProperty, rule).Succeeded()) {
+    kelvane::Report(L"The host refused to create the property " + kelvane::Quoted(kRuleProperty) +
                     L" (AddProperty).");
     kelvane::Report(kelvane::kNoCopyMade);
     return CStatus::OK;
   }
   const CString what = L"the temporary property";
-  kelvane::ScopedDeletion temporary(rule.GetRef(), what, what + L" " + kelvane::Quoted(kRuleName));
+  kelvane::ScopedDeletion temporary(rule.GetRef(), what,
+                                    what + L" " + kelvane::Quoted(kRuleProperty));
   // Without the whole dialog the user chose nothing: no copy is made on a guess.
-  const Answer answer = DescribeRenameRule(rule) ? AskForRule(app, rule) : Answer::NotShown;
-  const bool leftRight = answer == Answer::Confirmed &&
-                         rule.GetParameterValue(L"EnumCtrl", DBL_MAX) == CValue(leftRightRule);
+  const Answer answer = DescribeRenameRule(rule) ? AskForRule(rule) : Answer::NotShown;
+  const bool leftRight =
+      answer == Answer::Confirmed &&
+      rule.GetParameterValue(kRuleParameter, DBL_MAX) == CValue(kLeftRightRule.value);
   // The property goes before the copy is made, so that the copy is the last thing the run
   // changes: a host that raises after it can no longer leave a copy behind.
   temporary.Delete();
@@ -108,10 +115,9 @@ CStatus kelvane_Execute(CRef& context) {
     kelvane::Report(kelvane::kNoCopyMade);
   } else if (answer == Answer::Cancelled) {
     app.LogMessage(L"User cancelled", siInfoMsg);
-  } else if (leftRight) {
-    kelvane::BuildSymmetricCopy(L"Left", L"Right");
   } else {
-    kelvane::BuildSymmetricCopy(L"L_", L"R_");
+    const kelvane::NamingRule& chosen = leftRight ? kLeftRightRule : kUnderscoreRule;
+    kelvane::BuildSymmetricCopy(chosen.fromToken, chosen.toToken);
   }
   return CStatus::OK;
 }

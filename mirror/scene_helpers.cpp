@@ -69,10 +69,14 @@ CValue RunHostCommand(CString name, CValue a1, CValue a2, CValue a3, CValue a4, 
   arguments.Add(a7);
   arguments.Add(a8);
   CValue result;
-  const CStatus done = Application().ExecuteCommand(name, arguments, result);
+  const CStatus done = ExecuteHostCommand(name, arguments, result);
   if (status != nullptr)
     *status = done;
   return result;
+}
+
+CStatus ExecuteHostCommand(const CString& name, const CValueArray& arguments, CValue& result) {
+  return Application().ExecuteCommand(name, arguments, result);
 }
 
 }  // namespace kelvane

@@ -38,6 +38,11 @@ bool ReplaceInName(XSI::CValue object, XSI::CString from, XSI::CString to);
 // the same text out of many names: the same reading, replacement and writing back.
 bool ReplaceInName(const XSI::CValue& object, const WideText& from, const XSI::CString& to);
 
+// The one way the command calls a host command: `name` with `arguments`, its return value into
+// `result`; gives the command's status.
+XSI::CStatus ExecuteHostCommand(const XSI::CString& name, const XSI::CValueArray& arguments,
+                                XSI::CValue& result);
+
 // Runs the host command `name` with exactly these eight arguments and gives its return value
 // (empty when the command sets none). The command's status goes to `status` when given.
 XSI::CValue RunHostCommand(XSI::CString name, XSI::CValue a1, XSI::CValue a2, XSI::CValue a3,

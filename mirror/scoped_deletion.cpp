@@ -6,7 +6,9 @@
 
 #include <utility>
 
+#include "host_protocol.h"
 #include "report.h"
+#include "scene_helpers.h"
 
 namespace kelvane {
 
@@ -32,7 +34,7 @@ bool ScopedDeletion::Delete() {
   CValueArray arguments(1);
   arguments[0] = m_object;
   CValue unused;
-  const CStatus status = Application().ExecuteCommand(L"DeleteObj", arguments, unused);
+  const CStatus status = ExecuteHostCommand(kDeleteObj, arguments, unused);
   m_done = true;
   if (status.Succeeded())
     return true;

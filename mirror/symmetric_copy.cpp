@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "copy_name.h"
+#include "host_protocol.h"
 #include "report.h"
 #include "scene_helpers.h"
 #include "scoped_deletion.h"
@@ -100,8 +101,9 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
     }
     const CString target = SIObject(sourceRoot).GetFullName();
     CStatus duplicated;
-    RunHostCommand(L"DuplicateSymmetry", L"B:" + target, true, LONG(1), LONG(1), LONG(0), LONG(0),
-                   LONG(0), true, &duplicated);
+    RunHostCommand(kDuplicateSymmetry, kBranchPrefix + target, kSymmetryArgument2,
+                   kSymmetryArgument3, kSymmetryArgument4, kSymmetryArgument5, kSymmetryArgument6,
+                   kSymmetryArgument7, kSymmetryArgument8, &duplicated);
     const CString suffixedRoot =
         sourceNames.OldName(static_cast<size_t>(sources.GetCount() - 1)) + suffix;
     bool madeCopy = false;
