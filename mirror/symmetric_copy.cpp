@@ -76,60 +76,56 @@ void DeleteCopyAfterRaise(const Selection& selection, const CRefArray& sources,
   }
 }
 
-}  // namespace
-
-bool BuildSymmetricCopy(CString fromToken, CString toToken) {
+// Duplicates the chain with the suffix on every source name, and gives the sources their exact
+// names back. True with `copyRoot` and `copy` set when the host made the copy; otherwise false,
+// with the scene as it was and the log saying why (and what the host would not undo).
+bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
+                          const CString& rootName, std::optional<ScopedDeletion>& copy,
+                          CRef& copyRoot) {
   // While the host duplicates, every source carries the temporary suffix: the "1" that the
   // host appends to each copy then lands on the suffix and leaves with it (copy_name.h).
   const CString suffix = kTemporarySuffix;
-  Application app;
-  Selection selection = app.GetSelection();
-  const CRef sourceRoot = selection[0];
-  const CRefArray sources = HierarchyOf(sourceRoot);
-
-  // The user knows the chain by the root's name without the suffix.
-  const CString rootName = SIObject(sourceRoot).GetFullName();
-  // The copy, once there is one, leaves the scene again unless every step below succeeds.
-  std::optional<ScopedDeletion> copy;
-  CRef copyRoot;
-  {
-    SourceNames sourceNames(sources);
-    if (!sourceNames.AppendSuffix(suffix)) {
-      sourceNames.Restore();
-      Report(kNoCopyMade);
-      return false;
-    }
-    const CString target = SIObject(sourceRoot).GetFullName();
-    CStatus duplicated;
-    RunHostCommand(kDuplicateSymmetry, kBranchPrefix + target, kSymmetryArgument2,
-                   kSymmetryArgument3, kSymmetryArgument4, kSymmetryArgument5, kSymmetryArgument6,
-                   kSymmetryArgument7, kSymmetryArgument8, &duplicated);
-    const CString suffixedRoot =
-        sourceNames.OldName(static_cast<size_t>(sources.GetCount() - 1)) + suffix;
-    bool madeCopy = false;
-    try {
-      copyRoot = SelectedCopy(selection, sources, suffixedRoot);
-      madeCopy = SIObject(copyRoot).IsValid();
-    } catch (...) {
-      DeleteCopyAfterRaise(selection, sources, suffixedRoot, rootName);
-      throw;
-    }
-    if (madeCopy)
-      copy.emplace(copyRoot, kCopy, CString(kCopy) + L" of " + Quoted(rootName));
-    const bool restored = sourceNames.Restore();
-
-    if (!duplicated.Succeeded()) {
-      Report(L"The host refused to duplicate " + Quoted(rootName) + L" (DuplicateSymmetry).");
-    } else if (!madeCopy) {
-      Report(L"DuplicateSymmetry left no mirrored copy of " + Quoted(rootName) + L" selected.");
-    }
-    if (!duplicated.Succeeded() || !madeCopy || !restored) {
-      if (!copy || copy->Delete())
-        Report(kNoCopyMade);
-      return false;
-    }
+  SourceNames sourceNames(sources);
+  if (!sourceNames.AppendSuffix(suffix)) {
+    sourceNames.Restore();
+    Report(kNoCopyMade);
+    return false;
   }
+  const CString target = SIObject(sources[sources.GetCount() - 1]).GetFullName();
+  CStatus duplicated;
+  RunHostCommand(kDuplicateSymmetry, kBranchPrefix + target, kSymmetryArgument2, kSymmetryArgument3,
+                 kSymmetryArgument4, kSymmetryArgument5, kSymmetryArgument6, kSymmetryArgument7,
+                 kSymmetryArgument8, &duplicated);
+  const CString suffixedRoot =
+      sourceNames.OldName(static_cast<size_t>(sources.GetCount() - 1)) + suffix;
+  bool madeCopy = false;
+  try {
+    copyRoot = SelectedCopy(selection, sources, suffixedRoot);
+    madeCopy = SIObject(copyRoot).IsValid();
+  } catch (...) {
+    DeleteCopyAfterRaise(selection, sources, suffixedRoot, rootName);
+    throw;
+  }
+  if (madeCopy)
+    copy.emplace(copyRoot, kCopy, CString(kCopy) + L" of " + Quoted(rootName));
+  const bool restored = sourceNames.Restore();
 
+  if (!duplicated.Succeeded()) {
+    Report(L"The host refused to duplicate " + Quoted(rootName) + L" (DuplicateSymmetry).");
+  } else if (!madeCopy) {
+    Report(L"DuplicateSymmetry left no mirrored copy of " + Quoted(rootName) + L" selected.");
+  }
+  if (!duplicated.Succeeded() || !madeCopy || !restored) {
+    if (!copy || copy->Delete())
+      Report(kNoCopyMade);
+    return false;
+  }
+  return true;
+}
+
+// Renames every object of the copy under `copyRoot` for the other side and takes the run's
+// tail off. False at the first rename the host refuses (logged).
+bool RenameCopies(const CRef& copyRoot, const CString& fromToken, const CString& toToken) {
   // The tokens are taken apart once for the whole copy; the two trade places whenever a copy's
   // name holds the second, and stay traded for the copies after it.
   const SideToken first(fromToken);
@@ -149,10 +145,31 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
       std::swap(from, to);
     if (!Rename(object, name, from->ReplacedIn(units, known, *to)) ||
         !ReplaceInName(object, copyName.FirstCopyTail(), CString())) {
-      if (copy->Delete())
-        Report(kNoCopyMade);
       return false;
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildSymmetricCopy(CString fromToken, CString toToken) {
+  Application app;
+  Selection selection = app.GetSelection();
+  const CRef sourceRoot = selection[0];
+  const CRefArray sources = HierarchyOf(sourceRoot);
+
+  // The user knows the chain by the root's name without the suffix.
+  const CString rootName = SIObject(sourceRoot).GetFullName();
+  // The copy, once there is one, leaves the scene again unless every step below succeeds.
+  std::optional<ScopedDeletion> copy;
+  CRef copyRoot;
+  if (!DuplicateUnderSuffix(selection, sources, rootName, copy, copyRoot))
+    return false;
+  if (!RenameCopies(copyRoot, fromToken, toToken)) {
+    if (copy->Delete())
+      Report(kNoCopyMade);
+    return false;
   }
   copy->Keep();
   return true;

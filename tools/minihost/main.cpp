@@ -299,6 +299,18 @@ bool WritePicture(const minihost::Options& options, File& file,
   return true;
 }
 
+// --info: what the loaded plug-in registered, on standard output; unloads it.
+int PrintRegistration(xsihost::PluginLoader& plugin) {
+  const std::string registration = RegistrationText(plugin.Registration());
+  plugin.Unload();
+  std::string error;
+  if (!WriteStandardOutput(registration, error)) {
+    std::cerr << "minihost: " << error << "\n";
+    return kOutputFailed;
+  }
+  return kRan;
+}
+
 int Run(const minihost::Options& options) {
   ReadScene scene;
   if (const int status = ReadIntoHost(options, scene); status != kRan)
@@ -324,15 +336,8 @@ int Run(const minihost::Options& options) {
     std::cerr << "minihost: " << minihost::Printable(error) << "\n";
     return kPluginFailed;
   }
-  if (options.info) {
-    const std::string registration = RegistrationText(plugin.Registration());
-    plugin.Unload();
-    if (!WriteStandardOutput(registration, error)) {
-      std::cerr << "minihost: " << error << "\n";
-      return kOutputFailed;
-    }
-    return kRan;
-  }
+  if (options.info)
+    return PrintRegistration(plugin);
 
   // The faults count the host operations of the run itself, not those of loading the plug-in.
   xsihost::ClearFaults();

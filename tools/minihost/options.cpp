@@ -154,34 +154,67 @@ bool ParseFault(const std::string& value, xsihost::FaultMode mode, xsihost::Faul
   return true;
 }
 
-bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
-  // The options that take a value, and where it goes.
-  auto assign = [&](const std::string& name, const std::string& value) {
-    if (name == "--plugin") {
-      options.plugin = value;
-    } else if (name == "--answer") {
-      options.answer = value;
-    } else if (name == "--svg") {
-      options.svg = value;
-    } else if (name == "--select") {
-      options.select.push_back(value);
-    } else if (name == "--fail" || name == "--raise") {
-      xsihost::Fault fault;
-      const auto mode = name == "--raise" ? xsihost::FaultMode::Raise : xsihost::FaultMode::Refuse;
-      if (!ParseFault(value, mode, fault, error))
-        return false;
-      options.faults.push_back(fault);
+namespace {
+
+// The options that take a value.
+const char* const kValued[] = {"--plugin", "--answer", "--svg", "--select", "--fail", "--raise"};
+
+// The options that take none, and what each sets.
+const std::pair<const char*, bool Options::*> kFlags[] = {
+    {"--no-select", &Options::noSelect}, {"--list", &Options::list}, {"--info", &Options::info},
+    {"--version", &Options::version},    {"--help", &Options::help}, {"-h", &Options::help}};
+
+bool TakesValue(const std::string& name) {
+  return std::any_of(std::begin(kValued), std::end(kValued),
+                     [&](const char* valued) { return name == valued; });
+}
+
+// Puts the value of the option `name` where it goes; false with `error` set for a bad one.
+bool AssignValue(const std::string& name, const std::string& value, Options& options,
+                 std::string& error) {
+  if (name == "--plugin") {
+    options.plugin = value;
+  } else if (name == "--answer") {
+    options.answer = value;
+  } else if (name == "--svg") {
+    options.svg = value;
+  } else if (name == "--select") {
+    options.select.push_back(value);
+  } else if (name == "--fail" || name == "--raise") {
+    xsihost::Fault fault;
+    const auto mode = name == "--raise" ? xsihost::FaultMode::Raise : xsihost::FaultMode::Refuse;
+    if (!ParseFault(value, mode, fault, error))
+      return false;
+    options.faults.push_back(fault);
+  }
+  return true;
+}
+
+// Sets the flag `arg`; false with `error` set for an option minihost does not have (with the
+// names it may have meant) or a flag given a value.
+bool SetFlag(const std::string& arg, Options& options, std::string& error) {
+  for (const auto& [flag, member] : kFlags) {
+    if (arg == flag) {
+      options.*member = true;
+      return true;
     }
-    return true;
-  };
-  const std::vector<std::string> valued = {"--plugin", "--answer", "--svg",
-                                           "--select", "--fail",   "--raise"};
-  const std::vector<std::pair<std::string, bool Options::*>> flags = {
-      {"--no-select", &Options::noSelect}, {"--list", &Options::list}, {"--info", &Options::info},
-      {"--version", &Options::version},    {"--help", &Options::help}, {"-h", &Options::help}};
-  std::vector<std::string> names = valued;  // for suggestions
-  for (const auto& flag : flags)
+  }
+  const std::string name = arg.substr(0, arg.find('='));
+  std::vector<std::string> names(std::begin(kValued), std::end(kValued));
+  bool isFlag = false;
+  for (const auto& flag : kFlags) {
     names.push_back(flag.first);
+    isFlag = isFlag || name == flag.first;
+  }
+  error = isFlag && name != arg
+              ? "option " + name + " takes no value"
+              : "unknown option " + Excerpt(arg) + DidYouMean(Closest(name, names, 3));
+  return false;
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
   bool operandsOnly = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -200,31 +233,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (std::find(valued.begin(), valued.end(), name) != valued.end()) {
-      std::string value;
-      if (equals != std::string::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        error = "option " + name + " needs a value";
-        return false;
-      }
-      if (!assign(name, value))
+    if (!TakesValue(name)) {
+      if (!SetFlag(arg, options, error))
         return false;
       continue;
     }
-    auto flag =
-        std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return f.first == arg; });
-    if (flag == flags.end()) {
-      error =
-          equals != std::string::npos && std::any_of(flags.begin(), flags.end(),
-                                                     [&](const auto& f) { return f.first == name; })
-              ? "option " + name + " takes no value"
-              : "unknown option " + Excerpt(arg) + DidYouMean(Closest(name, names, 3));
+    if (equals == std::string::npos && i + 1 == args.size()) {
+      error = "option " + name + " needs a value";
       return false;
     }
-    options.*(flag->second) = true;
+    const std::string value = equals != std::string::npos ? arg.substr(equals + 1) : args[++i];
+    if (!AssignValue(name, value, options, error))
+      return false;
   }
   return CheckConflicts(options, error);
 }

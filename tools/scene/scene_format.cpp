@@ -196,9 +196,8 @@ std::string FirstControl(std::string_view text) {
   return "";
 }
 
-// Parses the fields of one line into `line`.
-bool ParseFields(std::string_view fields, SceneLine& line, std::string& error) {
-  LineReader reader(fields);
+// Reads the type word that opens a line into `line`.
+bool ParseType(LineReader& reader, SceneLine& line, std::string& error) {
   if (!reader.Word(line.type)) {
     error = "expected a type word at the start of the line";
     return false;
@@ -217,6 +216,11 @@ bool ParseFields(std::string_view fields, SceneLine& line, std::string& error) {
     return false;
   }
   line.isProperty = line.type == "property";
+  return true;
+}
+
+// Reads the name after the type into `line`.
+bool ParseName(LineReader& reader, SceneLine& line, std::string& error) {
   if (reader.AtEnd()) {
     error = "missing name after '" + Excerpt(line.type) + "'";
     return false;
@@ -245,6 +249,11 @@ bool ParseFields(std::string_view fields, SceneLine& line, std::string& error) {
     error = "unexpected character after the name";
     return false;
   }
+  return true;
+}
+
+// Reads what may follow the name, the position X Y Z, into `line`.
+bool ParsePosition(LineReader& reader, SceneLine& line, std::string& error) {
   if (reader.AtEnd())
     return true;
   if (line.isProperty) {
@@ -271,6 +280,52 @@ bool ParseFields(std::string_view fields, SceneLine& line, std::string& error) {
   }
   line.position = p;
   return true;
+}
+
+// Parses the fields of one line into `line`.
+bool ParseFields(std::string_view fields, SceneLine& line, std::string& error) {
+  LineReader reader(fields);
+  return ParseType(reader, line, error) && ParseName(reader, line, error) &&
+         ParsePosition(reader, line, error);
+}
+
+// What is wrong with a line's text as such, or "".
+std::string LineTextError(std::string_view raw) {
+  if (raw.find('\0') != std::string_view::npos)
+    return "NUL byte: this is not a text file";
+  if (raw.find('\r') != std::string_view::npos)
+    return "carriage return inside the line (line ends must be LF or CRLF)";
+  if (!xsihost::IsUtf8(raw))
+    return "not valid UTF-8 text";
+  return "";
+}
+
+// How many spaces and tabs `raw` begins with; false with `what` set for a tab before the line's
+// content (a tab only matters where the line holds something).
+bool ReadIndentation(std::string_view raw, size_t& indent, std::string& what) {
+  indent = 0;
+  while (indent < raw.size() && (raw[indent] == ' ' || raw[indent] == '\t')) {
+    if (raw[indent] == '\t') {
+      std::string_view rest = raw.substr(indent);
+      size_t content = rest.find_first_not_of(" \t");
+      if (content != std::string_view::npos && rest[content] != '#') {
+        what = "tab in the indentation (indent with two spaces per level)";
+        return false;
+      }
+    }
+    ++indent;
+  }
+  return true;
+}
+
+// What is wrong with the indentation of a line that holds an object, `fields` after `indent`
+// spaces, or "".
+std::string IndentationError(std::string_view fields, size_t indent) {
+  if (const std::string space = UnicodeSpace(fields); !space.empty())
+    return "indentation with " + space + ": indent with spaces (U+0020), two per level";
+  if (indent % 2 != 0)
+    return "indentation is not a multiple of two spaces";
+  return "";
 }
 
 bool NeedsQuotes(std::string_view name) {
@@ -334,32 +389,17 @@ bool ParseScene(std::string_view text, const std::string& fileName,
       error = fileName + ":" + std::to_string(lineNumber) + ": " + what;
       return false;
     };
-    if (raw.find('\0') != std::string_view::npos)
-      return fail("NUL byte: this is not a text file");
-    if (raw.find('\r') != std::string_view::npos)
-      return fail("carriage return inside the line (line ends must be LF or CRLF)");
-    if (!xsihost::IsUtf8(raw))
-      return fail("not valid UTF-8 text");
-
+    if (const std::string what = LineTextError(raw); !what.empty())
+      return fail(what);
     size_t indent = 0;
-    while (indent < raw.size() && (raw[indent] == ' ' || raw[indent] == '\t')) {
-      if (raw[indent] == '\t') {
-        // A tab only matters where the line holds something.
-        std::string_view rest = raw.substr(indent);
-        size_t content = rest.find_first_not_of(" \t");
-        if (content != std::string_view::npos && rest[content] != '#') {
-          return fail("tab in the indentation (indent with two spaces per level)");
-        }
-      }
-      ++indent;
-    }
+    std::string what;
+    if (!ReadIndentation(raw, indent, what))
+      return fail(what);
     std::string_view fields = raw.substr(indent);
     if (fields.empty() || fields.front() == '#')
       continue;
-    if (const std::string space = UnicodeSpace(fields); !space.empty())
-      return fail("indentation with " + space + ": indent with spaces (U+0020), two per level");
-    if (indent % 2 != 0)
-      return fail("indentation is not a multiple of two spaces");
+    if (const std::string wrong = IndentationError(fields, indent); !wrong.empty())
+      return fail(wrong);
 
     // One line object for the whole file, so that its strings keep their room.
     line.position.reset();
@@ -372,7 +412,6 @@ bool ParseScene(std::string_view text, const std::string& fileName,
     if (previousIsProperty && line.depth > previousDepth) {
       return fail("a property has no children");
     }
-    std::string what;
     if (!ParseFields(fields, line, what))
       return fail(what);
     previousDepth = line.depth;
