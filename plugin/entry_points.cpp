@@ -9,13 +9,18 @@
 #include "kelvane.h"
 using namespace XSI;
 
+namespace {
+// The command's name, its scripting name, and its menu item's label and command.
+const wchar_t* const kCommand = L"kelvane";
+}  // namespace
+
 CStatus XSILoadPlugin(PluginRegistrar& registrar) {
   registrar.PutAuthor(L"tuv");
   registrar.PutName(L"kelvanePlugin");
   registrar.PutEmail(L"");
   registrar.PutURL(L"");
   registrar.PutVersion(KELVANE_VERSION_MAJOR, KELVANE_VERSION_MINOR);
-  registrar.RegisterCommand(L"kelvane", L"kelvane");
+  registrar.RegisterCommand(kCommand, kCommand);
   // The host's number for the menu place the command lives in.
   constexpr LONG menuAnchor = 26;
   registrar.RegisterMenu(static_cast<siMenuAnchorPoints>(menuAnchor), L"kelvane_Menu", false,
@@ -41,6 +46,6 @@ CStatus kelvane_Menu_Init(CRef& context) {
   Context ctxt(context);
   Menu menu(ctxt.GetSource());
   MenuItem item;
-  menu.AddCommandItem(L"kelvane", L"kelvane", item);
+  menu.AddCommandItem(kCommand, kCommand, item);
   return CStatus::OK;
 }
