@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "representation.h"
-#include "small_stack.h"
 #include "store.h"
 
 namespace xsihost::machinery {
@@ -52,7 +51,7 @@ Object& CopyMirrored(Object& original) {
     Slot from;
     Slot toParent;
   };
-  SmallStack<Pending> pending;
+  std::vector<Pending> pending;
   pending.push_back({original.self, original.parent});
   Slot copyRoot = kNone;
   while (!pending.empty()) {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "backend.h"
 #include "representation.h"
-#include "small_stack.h"
 #include "store.h"
 
 namespace xsihost {
@@ -44,7 +44,6 @@ void Reset() {
     state.sceneRoot = kNone;
     Remove(oldRoot);
   }
-  ForgetSceneTypes();
   state.selection.clear();
   state.log.clear();
   state.logListener = nullptr;
@@ -68,7 +67,7 @@ CRef AddObject(const CRef& parent, const CString& type, const CString& name,
   if (owner == nullptr || name.Length() == 0)
     return CRef();
   Object& object = Create(Kind::SceneObject);
-  object.type = TypeNumber(type);
+  object.type = type;
   object.name = name;
   if (position) {
     object.hasPosition = true;
@@ -85,7 +84,7 @@ CRef AddCustomProperty(const CRef& owner, const CString& name) {
   if (parent == nullptr || name.Length() == 0)
     return CRef();
   Object& property = Create(Kind::Property);
-  property.type = TypeNumber(L"customparamset");
+  property.type = L"customparamset";
   property.name = name;
   Append(*parent, property);
   return RefOf(property);
@@ -98,7 +97,7 @@ ObjectInfo Describe(const CRef& ref) {
     return info;
   info.valid = true;
   info.isProperty = o->kind == Kind::Property;
-  info.type = TypeText(*o);
+  info.type = o->type;
   info.name = o->name;
   info.fullName = FullName(*o);
   info.parent = RefOf(o->parent);
@@ -129,7 +128,7 @@ void VisitScene(const std::function<void(const SceneEntry&)>& visit) {
     Slot slot;
     int depth;
   };
-  SmallStack<Pending> pending;
+  std::vector<Pending> pending;
   SceneEntry entry;
   // An object, then its properties, then its children's subtrees: the properties are visited
   // as they are met in the list, the children pushed to come after them in order.
@@ -140,7 +139,7 @@ void VisitScene(const std::function<void(const SceneEntry&)>& visit) {
         entry.ref = RefOf(item);
         entry.depth = depth;
         entry.isProperty = true;
-        entry.type = &TypeText(item);
+        entry.type = &item.type;
         entry.name = &item.name;
         entry.position = nullptr;
         visit(entry);
@@ -159,7 +158,7 @@ void VisitScene(const std::function<void(const SceneEntry&)>& visit) {
     entry.ref = RefOf(o);
     entry.depth = next.depth;
     entry.isProperty = false;
-    entry.type = &TypeText(o);
+    entry.type = &o.type;
     entry.name = &o.name;
     position = Position{o.x, o.y, o.z};
     entry.position = o.hasPosition ? &position : nullptr;
@@ -197,7 +196,7 @@ CRef FindByFullName(const CString& fullName) {
   if (fullName.Length() == 0)
     return CRef();
   State& state = Host();
-  SmallStack<Slot> pending;
+  std::vector<Slot> pending;
   auto push = [&](const Object& owner) {
     const std::size_t first = pending.size();
     ForEachInList(owner, [&](const Object& item) {
@@ -328,7 +327,7 @@ std::string ValueText(const CValue& value) {
 
 CRef CreateRegistrar() {
   Object& registrar = Create(Kind::Registrar);
-  registrar.type = TypeNumber(L"PluginRegistrar");
+  registrar.type = L"PluginRegistrar";
   return RefOf(registrar);
 }
 
@@ -359,7 +358,7 @@ RegistrarInfo DescribeRegistrar(const CRef& ref) {
 
 CRef CreateContext(const CRef& source) {
   Object& context = Create(Kind::Context);
-  context.type = TypeNumber(L"Context");
+  context.type = L"Context";
   DetailsOf(context).source = Representation::Handle(source);
   return RefOf(context);
 }

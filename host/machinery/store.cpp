@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "representation.h"
-#include "small_stack.h"
 
 namespace xsihost::machinery {
 
@@ -22,25 +22,7 @@ State* theHost = nullptr;
 
 State& MakeHost() {
   theHost = new State();
-  // Type 0 is none; then the host's own types, which objects outside the scene carry too.
-  theHost->types.emplace_back();
-  for (const wchar_t* type : {L"model", L"customparamset", L"Parameter", L"Command", L"Menu",
-                              L"PluginRegistrar", L"Context"}) {
-    TypeNumber(type);
-  }
-  theHost->fixedTypes = theHost->types.size();
   return *theHost;
-}
-
-void ForgetSceneTypes() {
-  State& state = Host();
-  // A few hundred types are kept from scene to scene; a table grown past that starts again.
-  if (state.types.size() < state.fixedTypes + 512)
-    return;
-  for (std::size_t number = state.fixedTypes; number < state.types.size(); ++number)
-    state.typeNumbers.erase(state.types[number]);
-  state.types.resize(state.fixedTypes);
-  state.lastTypeNumber = 0;
 }
 
 void State::AddBlock() {
@@ -53,7 +35,7 @@ Slot SceneRootSlot() {
   State& state = Host();
   if (state.sceneRoot == kNone) {
     Object& root = Create(Kind::SceneObject);
-    root.type = TypeNumber(L"model");
+    root.type = L"model";
     root.name = L"Scene_Root";
     state.sceneRoot = root.self;
   }
@@ -130,7 +112,7 @@ void Remove(Object& object) {
       owner.lastChild = before;
   }
   // Free the whole subtree without recursion: chains can be thousands of levels deep.
-  SmallStack<Slot> pending;
+  std::vector<Slot> pending;
   pending.push_back(slot);
   while (!pending.empty()) {
     const Slot next = pending.back();
@@ -149,33 +131,8 @@ Details& DetailsOf(const Object& object) {
   return Host().details[SlotOf(object)];
 }
 
-const XSI::CString& TypeText(const Object& object) {
-  return Host().types[object.type];
-}
-
-std::size_t State::TextHash::operator()(const XSI::CString& text) const {
-  std::size_t hash = 14695981039346656037u;  // FNV-1a over the code units
-  for (XSI::ULONG i = 0; i < text.Length(); ++i)
-    hash = (hash ^ text[i]) * 1099511628211u;
-  return hash;
-}
-
-std::uint32_t TypeNumber(const XSI::CString& type) {
-  State& state = Host();
-  // Objects come in runs of one type: the last one asked for is checked first.
-  if (state.lastTypeNumber != 0 && state.types[state.lastTypeNumber] == type)
-    return state.lastTypeNumber;
-  const auto found = state.typeNumbers.find(type);
-  if (found != state.typeNumbers.end())
-    return state.lastTypeNumber = found->second;
-  const auto number = static_cast<std::uint32_t>(state.types.size());
-  state.types.push_back(type);
-  state.typeNumbers.emplace(type, number);
-  return state.lastTypeNumber = number;
-}
-
 bool IsModel(const Object& object) {
-  return object.kind == Kind::SceneObject && object.type == kModelType;
+  return object.kind == Kind::SceneObject && object.type == L"model";
 }
 
 XSI::CString FullName(const Object& object) {
@@ -188,7 +145,7 @@ XSI::CString FullName(const Object& object) {
   }
   // The names of the models enclosing the object below the scene root, innermost first, then
   // joined outermost first with ".", and the own name last.
-  SmallStack<const XSI::CString*, 16> names;
+  std::vector<const XSI::CString*> names;
   names.push_back(&object.name);
   for (Slot m = object.parent; m != kNone && m != state.sceneRoot; m = state.At(m).parent) {
     if (IsModel(state.At(m)))
@@ -197,7 +154,7 @@ XSI::CString FullName(const Object& object) {
   if (names.size() == 1)
     return object.name;
   std::reverse(names.begin(), names.end());
-  return Representation::Join(names.begin(), names.size(), u'.');
+  return Representation::Join(names.data(), names.size(), u'.');
 }
 
 }  // namespace xsihost::machinery
