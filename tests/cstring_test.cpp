@@ -45,6 +45,12 @@ TEST(CString, ConcatenatesAndComparesExactly) {
     EXPECT_TRUE(left != other) << CString(other).Length();
   EXPECT_TRUE(CString(L"") != L"Left");
   EXPECT_FALSE(CString(L"") != L"");
+  // Two texts of which one begins the other differ too, either way round.
+  for (const wchar_t* other : {L"Lef", L"LeftArm", L"L"}) {
+    EXPECT_FALSE(left == CString(other)) << CString(other).Length();
+    EXPECT_FALSE(CString(other) == left) << CString(other).Length();
+    EXPECT_TRUE(left != CString(other)) << CString(other).Length();
+  }
   EXPECT_EQ(CString(L"").Length(), 0u);
 }
 

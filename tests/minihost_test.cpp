@@ -286,11 +286,14 @@ TEST(Minihost, SvgLabelTurnsTowardThePlaneAtAnEdge) {
 // legend, clear of every other; the rest are left out and counted, and every dot is drawn.
 // A wide rig of 1,019 objects (mirrored: 2,038 dots), and a crowd of 12 at the top of the
 // picture whose labels would climb into the legend if they could.
-std::string CrowdedRig(bool wide) {
+// `crowdY` (not 0): the crowd of 12 at that height instead, at the top or the bottom.
+std::string CrowdedRig(int crowdY) {
   std::string rig = "model Rig\n  root LeftArm 0 0 0\n";
-  if (!wide) {
-    for (int top = 0; top < 12; ++top)
-      rig += "    bone LeftTop" + std::to_string(top) + " 0." + std::to_string(top) + " 1000 0\n";
+  if (crowdY != 0) {
+    for (int top = 0; top < 12; ++top) {
+      rig += "    bone LeftTop" + std::to_string(top) + " 0." + std::to_string(top) + " " +
+             std::to_string(crowdY) + " 0\n";
+    }
     return rig;
   }
   for (int top = 0; top < 8; ++top)
@@ -315,10 +318,10 @@ TEST(Minihost, SvgLabelsNeverOverlap) {
   struct Box {
     double left, top, right, bottom;
   };
-  for (const auto& [wide, objects, fewestLabels] :
-       {std::tuple(true, 1019u, 50u), std::tuple(false, 13u, 8u)}) {
-    SCOPED_TRACE(wide ? "a wide rig" : "a crowd at the top");
-    const std::string svg = PictureOf(CrowdedRig(wide), "--answer Left,Right");
+  for (const auto& [crowdY, objects, fewestLabels] :
+       {std::tuple(0, 1019u, 50u), std::tuple(1000, 13u, 8u), std::tuple(-1000, 13u, 8u)}) {
+    SCOPED_TRACE(crowdY == 0 ? "a wide rig" : crowdY > 0 ? "a crowd at the top" : "at the bottom");
+    const std::string svg = PictureOf(CrowdedRig(crowdY), "--answer Left,Right");
     // Each label's box, from its line: <text x=".." y=".." fill=".." text-anchor="..">name.
     std::vector<Box> labels;
     std::istringstream lines(svg);
@@ -400,6 +403,17 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "before (no side token in it to flip), so --select cannot tell them apart: Rig.elbow, "
        "Rig.wrist\n",
        "  root R_arm\n"},
+      {"three copies without a side token: each named",
+       "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n    bone palm\n", "--answer L_,R_",
+       0,
+       "minihost: note: 3 of the 4 new objects kept the full name of an object that was there "
+       "before (no side token in it to flip), so --select cannot tell them apart: Rig.elbow, "
+       "Rig.wrist, Rig.palm\n",
+       ""},
+      {"four copies without a side token: three named, then \"...\"",
+       "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n    bone palm\n    bone thumb\n",
+       "--answer L_,R_", 0,
+       "so --select cannot tell them apart: Rig.elbow, Rig.wrist, Rig.palm, ...\n", ""},
       {"no name flipped", "root L_arm\n", "--answer Left,Right", 0,
        "minihost: note: the rule flipped no name", "root L_arm\nroot L_arm\n"},
       {"no root, a type that was meant to be one", "Root L_a 1 0 0\n", "--answer L_,R_", 0,
@@ -407,6 +421,11 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "\"Root\" meant to be root?)\n[info] kelvane_Execute called\n[info] Select Root\n",
        "Root L_a 1 0 0\n"},
       {"an empty scene", "", "--answer L_,R_", 0, "has no object of type \"root\" to select", ""},
+      {"a type that begins with root is not root", "roots L_a\n  rootBone L_b\n", "--answer L_,R_",
+       0,
+       "has no object of type \"root\" to select, so the command will say \"Select Root\" (is "
+       "\"roots\" meant to be root?)\n",
+       "roots L_a\n  rootBone L_b\n"},
       {"objects selected after the first", "root L_a\nroot L_b\nroot L_c\n",
        "--select L_a --select L_b --select L_c --answer L_,R_", 0,
        "minihost: note: the command mirrors the first selected object, L_a, alone; it does not "

@@ -319,8 +319,11 @@ TEST(SymmetricCopyFaults, OnlyACopyOfTheSelectedChainIsRenamed) {
     const char* scene;
     const char* selected;  // what the host selects after "succeeding"
   };
-  for (const Case& c : {Case{"root L_root\n  bone L_a\nroot L_other\n", "L_a"},
-                        Case{"root L_root\nnull L_rootX\n", "L_rootX"}}) {
+  for (const Case& c :
+       {Case{"root L_root\n  bone L_a\nroot L_other\n", "L_a"},
+        Case{"root L_root\nnull L_rootX\n", "L_rootX"},
+        // the suffixed root's name inside another's, not at its start
+        Case{"root L_root\nnull XL_rootrename_temp_suffix1\n", "XL_rootrename_temp_suffix1"}}) {
     BuildScene(c.scene);
     const std::string before = SceneText();
     xsihost::Select({Object("L_root")});
