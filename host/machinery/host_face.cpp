@@ -44,6 +44,7 @@ void Reset() {
     state.sceneRoot = kNone;
     Remove(oldRoot);
   }
+  ForgetSceneTypes();
   state.selection.clear();
   state.log.clear();
   state.logListener = nullptr;
@@ -67,7 +68,7 @@ CRef AddObject(const CRef& parent, const CString& type, const CString& name,
   if (owner == nullptr || name.Length() == 0)
     return CRef();
   Object& object = Create(Kind::SceneObject);
-  object.type = type;
+  object.type = TypeNumber(type);
   object.name = name;
   if (position) {
     object.hasPosition = true;
@@ -84,7 +85,7 @@ CRef AddCustomProperty(const CRef& owner, const CString& name) {
   if (parent == nullptr || name.Length() == 0)
     return CRef();
   Object& property = Create(Kind::Property);
-  property.type = L"customparamset";
+  property.type = TypeNumber(L"customparamset");
   property.name = name;
   Append(*parent, property);
   return RefOf(property);
@@ -97,7 +98,7 @@ ObjectInfo Describe(const CRef& ref) {
     return info;
   info.valid = true;
   info.isProperty = o->kind == Kind::Property;
-  info.type = o->type;
+  info.type = TypeText(*o);
   info.name = o->name;
   info.fullName = FullName(*o);
   info.parent = RefOf(o->parent);
@@ -139,7 +140,7 @@ void VisitScene(const std::function<void(const SceneEntry&)>& visit) {
         entry.ref = RefOf(item);
         entry.depth = depth;
         entry.isProperty = true;
-        entry.type = &item.type;
+        entry.type = &TypeText(item);
         entry.name = &item.name;
         entry.position = nullptr;
         visit(entry);
@@ -158,7 +159,7 @@ void VisitScene(const std::function<void(const SceneEntry&)>& visit) {
     entry.ref = RefOf(o);
     entry.depth = next.depth;
     entry.isProperty = false;
-    entry.type = &o.type;
+    entry.type = &TypeText(o);
     entry.name = &o.name;
     position = Position{o.x, o.y, o.z};
     entry.position = o.hasPosition ? &position : nullptr;
@@ -327,7 +328,7 @@ std::string ValueText(const CValue& value) {
 
 CRef CreateRegistrar() {
   Object& registrar = Create(Kind::Registrar);
-  registrar.type = L"PluginRegistrar";
+  registrar.type = TypeNumber(L"PluginRegistrar");
   return RefOf(registrar);
 }
 
@@ -358,7 +359,7 @@ RegistrarInfo DescribeRegistrar(const CRef& ref) {
 
 CRef CreateContext(const CRef& source) {
   Object& context = Create(Kind::Context);
-  context.type = L"Context";
+  context.type = TypeNumber(L"Context");
   DetailsOf(context).source = Representation::Handle(source);
   return RefOf(context);
 }

@@ -61,7 +61,7 @@ CString HostMachinery::FullNameOf(const CRef& ref) {
 
 CString HostMachinery::TypeOf(const CRef& ref) {
   const Object* o = Find(ref);
-  return o != nullptr ? o->type : CString();
+  return o != nullptr ? TypeText(*o) : CString();
 }
 
 CStatus HostMachinery::Rename(const CRef& ref, const CString& name) {
@@ -104,7 +104,7 @@ CStatus HostMachinery::AddProperty(const CRef& owner, const CValue& preset, cons
     return CStatus::InvalidArgument;
   }
   Object& property = Create(Kind::Property);
-  property.type = L"customparamset";
+  property.type = TypeNumber(L"customparamset");
   property.name = name;
   Append(*o, property);
   created = RefOf(property);
@@ -121,7 +121,7 @@ CStatus HostMachinery::AddParameter(const CRef& property, const CString& scriptN
   if (scriptName.Length() == 0 || FindParameter(*owner, scriptName) != nullptr)
     return CStatus::InvalidArgument;
   Object& parameter = Create(Kind::Parameter);
-  parameter.type = L"Parameter";
+  parameter.type = TypeNumber(L"Parameter");
   parameter.name = name.Length() != 0 ? name : scriptName;
   Details& details = DetailsOf(parameter);
   details.scriptName = scriptName;
@@ -303,7 +303,7 @@ CRef HostMachinery::RegisterCommand(const CRef& registrar, const CString& name,
     return CRef();
   Object& command = Create(Kind::Command);
   command.name = name;
-  command.type = L"Command";
+  command.type = TypeNumber(L"Command");
   DetailsOf(command).scriptName = scriptName;
   Append(*o, command);
   return RefOf(command);
@@ -316,7 +316,7 @@ CRef HostMachinery::RegisterMenu(const CRef& registrar, LONG anchor, const CStri
     return CRef();
   Object& menu = Create(Kind::Menu);
   menu.name = name;
-  menu.type = L"Menu";
+  menu.type = TypeNumber(L"Menu");
   Details& details = DetailsOf(menu);
   details.anchor = anchor;
   details.displayName = displayName;

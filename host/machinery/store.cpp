@@ -22,7 +22,25 @@ State* theHost = nullptr;
 
 State& MakeHost() {
   theHost = new State();
+  // Type 0 is none; then the host's own types, which objects outside the scene carry too.
+  theHost->types.emplace_back();
+  for (const wchar_t* type : {L"model", L"customparamset", L"Parameter", L"Command", L"Menu",
+                              L"PluginRegistrar", L"Context"}) {
+    TypeNumber(type);
+  }
+  theHost->fixedTypes = theHost->types.size();
   return *theHost;
+}
+
+void ForgetSceneTypes() {
+  State& state = Host();
+  // A few hundred types are kept from scene to scene; a table grown past that starts again.
+  if (state.types.size() < state.fixedTypes + 512)
+    return;
+  for (std::size_t number = state.fixedTypes; number < state.types.size(); ++number)
+    state.typeNumbers.erase(state.types[number]);
+  state.types.resize(state.fixedTypes);
+  state.lastTypeNumber = 0;
 }
 
 void State::AddBlock() {
@@ -35,7 +53,7 @@ Slot SceneRootSlot() {
   State& state = Host();
   if (state.sceneRoot == kNone) {
     Object& root = Create(Kind::SceneObject);
-    root.type = L"model";
+    root.type = TypeNumber(L"model");
     root.name = L"Scene_Root";
     state.sceneRoot = root.self;
   }
@@ -131,8 +149,33 @@ Details& DetailsOf(const Object& object) {
   return Host().details[SlotOf(object)];
 }
 
+const XSI::CString& TypeText(const Object& object) {
+  return Host().types[object.type];
+}
+
+std::size_t State::TextHash::operator()(const XSI::CString& text) const {
+  std::size_t hash = 14695981039346656037u;  // FNV-1a over the code units
+  for (XSI::ULONG i = 0; i < text.Length(); ++i)
+    hash = (hash ^ text[i]) * 1099511628211u;
+  return hash;
+}
+
+std::uint32_t TypeNumber(const XSI::CString& type) {
+  State& state = Host();
+  // Objects come in runs of one type: the last one asked for is checked first.
+  if (state.lastTypeNumber != 0 && state.types[state.lastTypeNumber] == type)
+    return state.lastTypeNumber;
+  const auto found = state.typeNumbers.find(type);
+  if (found != state.typeNumbers.end())
+    return state.lastTypeNumber = found->second;
+  const auto number = static_cast<std::uint32_t>(state.types.size());
+  state.types.push_back(type);
+  state.typeNumbers.emplace(type, number);
+  return state.lastTypeNumber = number;
+}
+
 bool IsModel(const Object& object) {
-  return object.kind == Kind::SceneObject && object.type == L"model";
+  return object.kind == Kind::SceneObject && object.type == kModelType;
 }
 
 XSI::CString FullName(const Object& object) {

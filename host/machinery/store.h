@@ -44,11 +44,9 @@ enum class Kind : std::uint8_t {
   Registrar,
 };
 
-// One object: 72 bytes, so that a million-object scene stays small. Its type's text is shared
-// with every object made as a copy of it, or from the same text.
-struct Object {
+// One object: 64 bytes, so that a million-object scene stays small.
+struct alignas(64) Object {
   XSI::CString name;
-  XSI::CString type;
   double x = 0, y = 0, z = 0;
   Slot self = kNone;  // this record's own slot
   Slot parent = kNone;
@@ -56,11 +54,12 @@ struct Object {
   Slot lastChild = kNone;
   Slot next = kNone;  // the next in the owner's list; the next free slot for a free one
   std::uint32_t generation = 1;
+  std::uint32_t type = 0;  // in the table of types
   Kind kind = Kind::Free;
   bool hasPosition = false;
 };
 
-static_assert(sizeof(Object) <= 72, "records are kept at 72 bytes");
+static_assert(sizeof(Object) == 64, "records are kept at 64 bytes");
 
 // What only properties, parameters and plug-in bookkeeping need, kept apart from the records.
 struct Details {
@@ -99,6 +98,14 @@ struct State {
   Slot freeSlot = kNone;  // first of the free list
   std::size_t live = 0;
   std::unordered_map<Slot, Details> details;
+  // Types by number; each distinct type's text is kept once and shared by every object.
+  std::vector<XSI::CString> types;
+  struct TextHash {
+    std::size_t operator()(const XSI::CString& text) const;
+  };
+  std::unordered_map<XSI::CString, std::uint32_t, TextHash> typeNumbers;
+  std::uint32_t lastTypeNumber = 0;
+  std::size_t fixedTypes = 0;  // the host's own types, first in the table, kept for ever
 
   Slot sceneRoot = kNone;
   std::vector<std::uint64_t> selection;
@@ -170,6 +177,13 @@ void Append(Object& owner, Object& child);
 // selection.
 void Remove(Object& object);
 Details& DetailsOf(const Object& object);
+const XSI::CString& TypeText(const Object& object);
+std::uint32_t TypeNumber(const XSI::CString& type);
+// The number of "model", the first of the host's own types.
+constexpr std::uint32_t kModelType = 1;
+// Empties the table of the types that only scene objects carried, when there are none and the
+// table has grown large: the types of one scene after another do not pile up for ever.
+void ForgetSceneTypes();
 XSI::CString FullName(const Object& object);
 bool IsModel(const Object& object);
 // Calls `visit` on each object in `owner`'s list, in order.
