@@ -40,8 +40,11 @@ XSI::CString SideToken::ReplacedIn(const WideText& name, std::size_t known,
   // Each occurrence is judged by its neighbours in the name as it was: a replacement changes
   // no neighbour's kind ("_" stays "_", a capital stays a capital), so this is what judging
   // after each replacement would give.
-  return RebuiltAround(name, Next(name, known, 0), m_units.Size(), other.m_units,
-                       [&](std::size_t from) { return Next(name, known, from); });
+  Rebuilt rebuilt(name, other.m_units);
+  const std::size_t length = m_units.Size();
+  for (std::size_t at = Next(name, known, 0); at != kNowhere; at = Next(name, known, at + length))
+    rebuilt.Replace(at, length);
+  return rebuilt.Result();
 }
 
 }  // namespace kelvane

@@ -26,8 +26,10 @@ CString StringReplacer::ReplaceFirst(CString from, CString to) const {
   const std::size_t at = FindIn(text, 0, text.Size(), pattern);
   if (at == kNowhere)
     return m_text;
-  return RebuiltAround(text, at, pattern.Size(), WideText(to),
-                       [](std::size_t) { return kNowhere; });
+  const WideText replacement(to);
+  Rebuilt rebuilt(text, replacement);
+  rebuilt.Replace(at, pattern.Size());
+  return rebuilt.Result();
 }
 
 CString StringReplacer::ReplaceAll(CString from, CString to) const {

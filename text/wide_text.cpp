@@ -13,9 +13,11 @@ CString ReplaceAllIn(const CString& original, WideText& text, const WideText& pa
   const std::size_t length = pattern.Size();
   if (replacement.Size() >= length) {
     // One pass: each occurrence is looked for after the one before.
-    return RebuiltAround(text, first, length, replacement, [&](std::size_t from) {
-      return FindIn(text, from, text.Size(), pattern);
-    });
+    Rebuilt rebuilt(text, replacement);
+    for (std::size_t at = first; at != kNowhere;
+         at = FindIn(text, at + length, text.Size(), pattern))
+      rebuilt.Replace(at, length);
+    return rebuilt.Result();
   }
   // Replace the first occurrence until none is left, in place. The text before a replaced
   // occurrence held no occurrence, so the next one cannot start earlier than the pattern's

@@ -105,24 +105,37 @@ inline std::size_t FindIn(const WideText& text, std::size_t start, std::size_t e
   return kNowhere;
 }
 
-// The one rebuilding of name text around occurrences: `text` with each occurrence, `length`
-// units long, replaced by `with`. The first is at `first` (kNowhere: none); after one at `at`,
-// `next(at + length)` gives where the next one is, or kNowhere. Occurrences come in order and
-// do not overlap; what `with` puts in is never searched.
-//   RebuiltAround(text of "L_a_L_b", 0, 2, units of "R_", next finding "L_") gives "R_a_R_b".
-template <typename Next>
-XSI::CString RebuiltAround(const WideText& text, std::size_t first, std::size_t length,
-                           const WideText& with, Next next) {
-  WideText result;
-  std::size_t done = 0;
-  for (std::size_t at = first; at != kNowhere; at = next(at + length)) {
-    result.Append(text.Data() + done, at - done);
-    result.Append(with.Data(), with.Size());
-    done = at + length;
+// The one rebuilding of name text around occurrences: `text` with each occurrence that
+// Replace() is given replaced by `with`. Occurrences come in order and do not overlap; what
+// `with` puts in is never looked at again.
+//   Rebuilt rebuilt(text of "L_a_L_b", units of "R_");
+//   rebuilt.Replace(0, 2); rebuilt.Replace(4, 2);
+//   rebuilt.Result() gives "R_a_R_b".
+class Rebuilt {
+ public:
+  Rebuilt(const WideText& text, const WideText& with) : m_text(text), m_with(with) {}
+  Rebuilt(const Rebuilt&) = delete;
+  Rebuilt& operator=(const Rebuilt&) = delete;
+
+  // The `length` units at `at` become `with`. Needs `at` at or after the end of the occurrence
+  // before, and at + length <= the text's size.
+  void Replace(std::size_t at, std::size_t length) {
+    m_result.Append(m_text.Data() + m_done, at - m_done);
+    m_result.Append(m_with.Data(), m_with.Size());
+    m_done = at + length;
   }
-  result.Append(text.Data() + done, text.Size() - done);
-  return result.ToString();
-}
+  // The new text: what was replaced so far, and the rest of the text after it.
+  XSI::CString Result() {
+    m_result.Append(m_text.Data() + m_done, m_text.Size() - m_done);
+    return m_result.ToString();
+  }
+
+ private:
+  const WideText& m_text;
+  const WideText& m_with;
+  WideText m_result;
+  std::size_t m_done = 0;
+};
 
 // ReplaceAll on text already taken apart: `text` holds the units of `original` (and may be
 // changed); gives `original` itself when `pattern` does not occur, and `to` is read only when
