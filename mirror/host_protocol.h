@@ -7,7 +7,17 @@
 
 namespace kelvane {
 
+// ---- The command ----
+
+// The type of a skeleton chain's root: the only object the command mirrors.
+inline const wchar_t* const kChainRootType = L"root";
+// The context attribute that carries the command's return value.
+inline const wchar_t* const kReturnValue = L"ReturnValue";
+
 // ---- The rename-rule dialog ----
+
+// The preset of a custom property.
+inline const wchar_t* const kCustomPropertyPreset = L"CustomProperty";
 
 // The temporary custom property that carries the dialog, under the scene root, for one run.
 inline const wchar_t* const kRuleProperty = L"Rule of Rename";

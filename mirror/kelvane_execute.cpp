@@ -83,10 +83,10 @@ CStatus kelvane_Execute(CRef& context) {
   Context ctxt(context);
   Application app;
   app.LogMessage(L"kelvane_Execute called", siInfoMsg);
-  ctxt.PutAttribute(L"ReturnValue", true);
+  ctxt.PutAttribute(kelvane::kReturnValue, true);
 
   Selection selection = app.GetSelection();
-  if (X3DObject(selection[0]).GetType() != L"root") {
+  if (X3DObject(selection[0]).GetType() != kelvane::kChainRootType) {
     app.LogMessage(L"Select Root", siInfoMsg);
     return CStatus::OK;
   }
@@ -94,7 +94,8 @@ CStatus kelvane_Execute(CRef& context) {
   // The property is for this run only: it leaves the scene on every path out of here.
   Model sceneRoot = app.GetActiveSceneRoot();
   CustomProperty rule;
-  if (!sceneRoot.AddProperty(L"CustomProperty", false, kRuleProperty, rule).Succeeded()) {
+  if (!sceneRoot.AddProperty(kelvane::kCustomPropertyPreset, false, kRuleProperty, rule)
+           .Succeeded()) {
     kelvane::Report(L"The host refused to create the property " + kelvane::Quoted(kRuleProperty) +
                     L" (AddProperty).");
     kelvane::Report(kelvane::kNoCopyMade);
