@@ -43,7 +43,11 @@ set(_XSISDK_SEARCHED_ROOT "${_xsisdk_root}" CACHE INTERNAL "The root the SDK was
 
 # What is wrong with the root, or "" when it holds everything needed.
 set(_xsisdk_problem "")
-if(_xsisdk_root STREQUAL "")
+if(_xsisdk_root STREQUAL "" AND NOT DEFINED ENV{KELVANE_SDK_ROOT})
+  # What a preset reads from the environment: unset there in a new shell, or under a typo.
+  string(CONCAT _xsisdk_problem "KELVANE_SDK_ROOT is empty: it names no SDK. The environment "
+    "has no KELVANE_SDK_ROOT either (a new shell, or its name mistyped where it was set?).")
+elseif(_xsisdk_root STREQUAL "")
   set(_xsisdk_problem "KELVANE_SDK_ROOT is empty: it names no SDK.")
 elseif(NOT EXISTS "${_xsisdk_root}")
   set(_xsisdk_problem "KELVANE_SDK_ROOT is \"${_xsisdk_root}\", which does not exist.")

@@ -3,7 +3,8 @@
 #   cmake -DSOURCE=<project> -DWORK=<scratch> -DSDK=<a good SDK tree> -DCASE=<case> -P sdk_configure.cmake
 # The cases:
 #   Unset           the linux-host preset with KELVANE_SDK_ROOT not in the environment
-#   Empty           -DKELVANE_SDK_ROOT= (given, but empty)
+#   Empty           -DKELVANE_SDK_ROOT= (given, but empty; in the environment too, so no word of
+#                   a variable missing there)
 #   Missing         a folder that does not exist
 #   NotAFolder      a file
 #   NoHeaders       a tree without one of the headers the plug-in includes
@@ -28,15 +29,20 @@ function(tree_without what out)
 endfunction()
 
 set(preset FALSE)
+set(launcher "")
 set(args "")
 set(expect_error "")
+set(expect_absent "")
 set(expect_flag "")
 if(CASE STREQUAL "Unset")
   set(preset TRUE)
-  set(expect_error "KELVANE_SDK_ROOT is empty: it names no SDK")
+  string(CONCAT expect_error "KELVANE_SDK_ROOT is empty: it names no SDK. The environment has "
+                              "no KELVANE_SDK_ROOT either")
 elseif(CASE STREQUAL "Empty")
   set(args -DKELVANE_SDK_ROOT=)
+  set(launcher ${CMAKE_COMMAND} -E env KELVANE_SDK_ROOT=)  # (set(ENV) cannot make it empty)
   set(expect_error "KELVANE_SDK_ROOT is empty: it names no SDK")
+  set(expect_absent "The environment has no KELVANE_SDK_ROOT")
 elseif(CASE STREQUAL "Missing")
   set(args "-DKELVANE_SDK_ROOT=${WORK}/${CASE}/no-such-sdk")
   set(expect_error "KELVANE_SDK_ROOT is \"${WORK}/${CASE}/no-such-sdk\", which does not exist")
@@ -78,7 +84,7 @@ if(preset)
 else()
   set(command ${CMAKE_COMMAND} -S "${SOURCE}" -B "${build}" -G Ninja)
 endif()
-execute_process(COMMAND ${command} ${args} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+execute_process(COMMAND ${launcher} ${command} ${args} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
   WORKING_DIRECTORY "${SOURCE}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # CMake wraps its error text: compare with the white space folded.
 string(REGEX REPLACE "[ \t\r\n]+" " " said "${out} ${err}")
@@ -97,6 +103,12 @@ if(expect_error)
       message(FATAL_ERROR "${CASE}: the error does not say \"${wanted}\":\n${err}")
     endif()
   endforeach()
+  if(expect_absent)
+    string(FIND "${said}" "${expect_absent}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${CASE}: the error says \"${expect_absent}\":\n${err}")
+    endif()
+  endif()
   if(EXISTS "${build}/build.ninja")
     message(FATAL_ERROR "${CASE}: a refused configuration left a build behind")
   endif()
