@@ -44,9 +44,9 @@ void ForgetSceneTypes() {
 }
 
 void State::AddBlock() {
-  // The first block holds a small scene; large pages pay only for the blocks of a large one.
   // Records are made in it as they are first handed out, so that untouched ones cost nothing.
-  blocks.push_back(static_cast<Object*>(TakeLargePiece(!blocks.empty())));
+  blocks.push_back(
+      static_cast<Object*>(::operator new (kBlockBytes, std::align_val_t{alignof(Object)})));
 }
 
 Slot SceneRootSlot() {

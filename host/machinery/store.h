@@ -24,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-#include "large_memory.h"
 #include "representation.h"
 
 namespace xsihost::machinery {
@@ -90,9 +89,9 @@ struct Details {
 };
 
 struct State {
-  // Blocks of records, each one large piece of memory (large_memory.h); never given back, as
-  // the state itself.
-  static constexpr Slot kBlock = static_cast<Slot>(kLargePiece / sizeof(Object));
+  // Blocks of records, 2 MiB each; never given back, as the state itself.
+  static constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
+  static constexpr Slot kBlock = static_cast<Slot>(kBlockBytes / sizeof(Object));
   std::vector<Object*> blocks;
   Slot slots = 0;         // slots handed out so far
   Slot freeSlot = kNone;  // first of the free list

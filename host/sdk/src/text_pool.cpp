@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "large_memory.h"
-
 namespace XSI {
 
 namespace {
@@ -54,9 +52,8 @@ void* TextPool::Take(std::size_t bytes) {
     // What is left of the old block is too small for this size; it waits for smaller ones.
     if (m_left >= kGranule)
       Put(m_block, m_left / kGranule);
-    // The first block holds a small scene's names; large pages pay only for a large one's.
-    m_block = static_cast<char*>(xsihost::machinery::TakeLargePiece(m_blocks++ != 0));
-    m_left = xsihost::machinery::kLargePiece;
+    m_block = static_cast<char*>(::operator new(kBlockBytes));
+    m_left = kBlockBytes;
   }
   void* memory = m_block;
   m_block += size * kGranule;

@@ -1,7 +1,7 @@
 // Where the texts of CStrings (and the contents of CValues) live: a scene holds a name or two an
-// object, so names come from pools by size, carved from the host's large pieces of memory, instead
-// of one heap allocation each, which costs less time and no allocator header a name. Memory given
-// back is kept for the next text of its size.
+// object, so names come from pools by size, carved from blocks of 2 MiB, instead of one heap
+// allocation each, which costs less time and no allocator header a name. Memory given back is
+// kept for the next text of its size.
 #pragma once
 
 #include <atomic>
@@ -21,8 +21,8 @@ class TextPool {
 
  private:
   static constexpr std::size_t kGranule = 8;
-  static constexpr std::size_t kLargest = 256;  // larger texts go to the heap
-  std::size_t m_blocks = 0;                     // blocks taken so far
+  static constexpr std::size_t kLargest = 256;                      // larger texts go to the heap
+  static constexpr std::size_t kBlockBytes = std::size_t{2} << 20;  // what pieces are cut from
   struct Free {
     Free* next;
   };
