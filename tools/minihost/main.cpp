@@ -233,7 +233,7 @@ void NoteSelectRoot(const minihost::Options& options) {
       [&](const xsihost::SceneEntry& entry, const std::string& fullName) {
         if (type.empty() && fullName == options.select.front())
           type = xsihost::ToUtf8(*entry.type);
-        if (*entry.type == L"root" && roots.size() < 4)
+        if (*entry.type == L"root" && roots.size() <= minihost::kNamedInANote)
           roots.push_back(fullName);
       });
   Note(minihost::NoteSelectRoot(options.select.front(), type, roots));

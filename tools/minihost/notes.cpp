@@ -9,6 +9,22 @@
 
 namespace minihost {
 
+namespace {
+
+// names[from...] as a note gives them: the first kNamedInANote, then ", ..." where more are
+// left unnamed.
+//   NamesInANote({"a", "b", "c", "d"}, 0) gives "a, b, c, ..."; NamesInANote({"a", "b"}, 1) "b".
+std::string NamesInANote(const std::vector<std::string>& names, std::size_t from) {
+  std::string joined;
+  for (std::size_t i = from; i < names.size() && i < from + kNamedInANote; ++i)
+    joined += (i == from ? "" : ", ") + Excerpt(names[i]);
+  if (names.size() > from + kNamedInANote)
+    joined += ", ...";
+  return joined;
+}
+
+}  // namespace
+
 std::string NoteWithoutRoot(const std::string& fileName, const std::vector<std::string>& types) {
   for (const std::string& type : types) {
     if (type == "root")
@@ -23,13 +39,8 @@ std::string NoteWithoutRoot(const std::string& fileName, const std::vector<std::
 std::string NoteUnusedSelection(const std::vector<std::string>& selected) {
   if (selected.size() < 2)
     return "";
-  std::string others;
-  for (std::size_t i = 1; i < selected.size() && i < 4; ++i)
-    others += (i == 1 ? "" : ", ") + Excerpt(selected[i]);
-  if (selected.size() > 4)
-    others += ", ...";
   return "note: the command mirrors the first selected object, " + Excerpt(selected.front()) +
-         ", alone; it does not use " + others;
+         ", alone; it does not use " + NamesInANote(selected, 1);
 }
 
 std::string NoteSelectRoot(const std::string& selected, const std::string& type,
@@ -38,13 +49,8 @@ std::string NoteSelectRoot(const std::string& selected, const std::string& type,
                            "\", not a chain root (type \"root\")";
   if (roots.empty())
     return what + "; the scene has no chain root to select";
-  std::string names;
-  for (std::size_t i = 0; i < roots.size() && i < 3; ++i)
-    names += (i == 0 ? "" : ", ") + Excerpt(roots[i]);
-  if (roots.size() > 3)
-    names += ", ...";
-  return what + "; the scene's chain roots: " + names + " (select one with --select " +
-         Excerpt(roots.front()) + ")";
+  return what + "; the scene's chain roots: " + NamesInANote(roots, 0) +
+         " (select one with --select " + Excerpt(roots.front()) + ")";
 }
 
 TextFilter OwnNames() {
@@ -109,13 +115,10 @@ std::string NoteKeptNames(const std::vector<std::uint64_t>& before,
     return "note: the rule flipped no name: every new object has the full name of an object "
            "that was there before (does the chain use the other rule?)";
   }
-  std::string names;
-  for (std::size_t i = 0; i < kept.size() && i < 3; ++i)
-    names += (i == 0 ? "" : ", ") + Excerpt(kept[i]);
   return "note: " + std::to_string(kept.size()) + " of the " + std::to_string(made) +
          " new objects kept the full name of an object that was there before (no side token "
          "in it to flip), so --select cannot tell them apart: " +
-         names + (kept.size() > 3 ? ", ..." : "");
+         NamesInANote(kept, 0);
 }
 
 }  // namespace minihost

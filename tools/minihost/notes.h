@@ -4,6 +4,7 @@
 
 #include <xsihost/host.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "scene_walk.h"
 
 namespace minihost {
+
+// How many names a note gives before it says "..." for the rest.
+constexpr std::size_t kNamedInANote = 3;
 
 // Before the run: a scene whose objects have no type "root" gives "Select Root". Names the
 // type closest to "root" when one differs from it by case or a slip ("Root", "roots"). ""
@@ -22,8 +26,8 @@ std::string NoteUnusedSelection(const std::vector<std::string>& selected);
 
 // After a run that said "Select Root" for the object the user selected (`selected`, its full
 // name, of type `type`): names up to three of the scene's chain roots, `roots` by full name in
-// scene order (with "..." only where more are left unnamed), and how to select one; or says
-// that the scene has none.
+// scene order (the caller gives up to four, so that "..." stands only where more are left
+// unnamed), and how to select one; or says that the scene has none.
 //   NoteSelectRoot("Rig.L_bone1", "bone", {"Rig.L_root"}) gives
 //   "note: Rig.L_bone1 is of type \"bone\", not a chain root (type \"root\"); the scene's
 //   chain roots: Rig.L_root (select one with --select Rig.L_root)"
