@@ -274,6 +274,20 @@ TEST(Minihost, SvgLabelTurnsTowardThePlaneAtAnEdge) {
       {"at the left edge", "root R_ShoulderTwistHelperJointForTheUpperArm -10 0 0\nnull C 0 5 0\n",
        "  <text x=\"148\" y=\"441\" fill=\"#1f5fbf\" text-anchor=\"start\">"
        "R_ShoulderTwistHelperJointForTheUpperArm</text>\n"},
+      // The dot 140 pixels from the edge: 17 characters (129.5 pixels) fit between them, 18
+      // (137) would end 5 pixels beyond it.
+      {"17 characters at the left edge fit there", "root R_ShoulderTwistAb -10 0 0\nnull C 0 5 0\n",
+       "  <text x=\"132\" y=\"441\" fill=\"#1f5fbf\" "
+       "text-anchor=\"end\">R_ShoulderTwistAb</text>\n"},
+      {"18 characters at the left edge do not", "root R_ShoulderTwistAbc -10 0 0\nnull C 0 5 0\n",
+       "  <text x=\"148\" y=\"441\" fill=\"#1f5fbf\" text-anchor=\"start\">"
+       "R_ShoulderTwistAbc</text>\n"},
+      {"17 characters at the right edge fit there", "root L_ShoulderTwistAb 10 0 0\nnull C 0 5 0\n",
+       "  <text x=\"668\" y=\"441\" fill=\"#1f5fbf\" text-anchor=\"start\">"
+       "L_ShoulderTwistAb</text>\n"},
+      {"18 characters at the right edge do not", "root L_ShoulderTwistAbc 10 0 0\nnull C 0 5 0\n",
+       "  <text x=\"652\" y=\"441\" fill=\"#1f5fbf\" "
+       "text-anchor=\"end\">L_ShoulderTwistAbc</text>\n"},
   };
   for (const Case& c : cases) {
     const std::string svg = PictureOf(c.scene, "--answer cancel");
@@ -462,6 +476,11 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "minihost: unknown option --answr=L_,R_; did you mean --answer?\n", ""},
       {"an option like none", "root L_a\n", "--mirror-everything", 2,
        "minihost: unknown option --mirror-everything\nTry", ""},
+      {"one object after the first: named", kHand,
+       "--select Hand.L_thumb1 --select Hand.L_index1 --answer L_,R_", 0,
+       "note: the command mirrors the first selected object, Hand.L_thumb1, alone; it does not "
+       "use Hand.L_index1\n",
+       ""},
       {"three objects after the first: each named", kHand,
        "--select Hand.Palm --select Hand.L_thumb1 --select Hand.L_index1 --select Hand.L_middle1 "
        "--answer L_,R_",
@@ -488,6 +507,10 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "    root L_ring1\n",
        "--select Hand.Palm --answer L_,R_", 0,
        "the scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select", ""},
+      {"--select of no chain root, beside types that begin with root",
+       "model Hand\n  roots L_a\n  rootBone L_b\n  null Palm\n    root L_c\n",
+       "--select Hand.Palm --answer L_,R_", 0,
+       "the scene's chain roots: Hand.L_c (select one with --select Hand.L_c)\n", ""},
       {"--select of no chain root, where the scene has none", "model Rig\n  bone L_a\n",
        "--select Rig.L_a --answer L_,R_", 0,
        "note: Rig.L_a is of type \"bone\", not a chain root (type \"root\"); the scene has no "
