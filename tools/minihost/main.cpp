@@ -42,10 +42,13 @@ std::string BesideExecutable(const std::string& file) {
   return (minihost::PathFromUtf8(self).parent_path() / minihost::PathFromUtf8(file)).u8string();
 }
 
+// One write a line: on a terminal, what the user types is echoed between writes, and must not
+// land inside a line of the log.
 void PrintLogEntry(const xsihost::LogEntry& entry) {
-  std::cerr << "[" << xsihost::SeverityTag(entry.severity) << "] "
-            << minihost::Printable(xsihost::ToUtf8(entry.message)) << "\n"
-            << std::flush;
+  const std::string line = "[" + xsihost::SeverityTag(entry.severity) + "] " +
+                           minihost::Printable(xsihost::ToUtf8(entry.message)) + "\n";
+  std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+  std::cerr.flush();
 }
 
 // Writes `text` to standard output; false with `error` set when the system did not take it all.
