@@ -15,7 +15,8 @@ std::size_t EditDistance(const std::string& a, const std::string& b);
 // those within a third of its length in edits (at least 2). None for a name over 256 bytes,
 // which is no slip of the keyboard.
 //   Closest("putname", {"PutName", "GetName"}, 3) gives {"PutName"};
-//   Closest("GetNme", {"PutName", "GetName"}, 3) gives {"GetName", "PutName"}.
+//   Closest("GetNam", {"SetName", "GetName"}, 3) gives {"GetName", "SetName"};
+//   Closest("GetNme", {"PutName", "GetName"}, 3) gives {"GetName"} (PutName is 3 edits away).
 std::vector<std::string> Closest(const std::string& typed, const std::vector<std::string>& names,
                                  std::size_t most);
 
