@@ -791,6 +791,11 @@ TEST(MinihostOptions, ConflictsAreErrors) {
            Case{"--list=yes", "option --list takes no value"},
            Case{"--answer=",
                 "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not "},
+           // The dialog has two items: 1 and 2 are answers (above), the numbers beside them not.
+           Case{"--answer 0",
+                "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not 0"},
+           Case{"--answer 3",
+                "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not 3"},
        }) {
     const Outcome run = Minihost(c.options);
     EXPECT_EQ(run.status, 2) << c.options;

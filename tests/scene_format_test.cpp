@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"root a\n\troot b\n",
                  "rig.scene:2: tab in the indentation (indent with two spaces per level)"},
         BadScene{"root a\n   bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
+        BadScene{"root a\n bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
         BadScene{"root a\n    bone b\n",
                  "rig.scene:2: more than one level deeper than the line before"},
         BadScene{"  root a\n", "rig.scene:1: the first object must not be indented"},

@@ -22,6 +22,7 @@ TEST(KnownLength, LeavesOutOnlyTheSuffixAndTheHostsNumber) {
   const std::pair<const wchar_t*, std::size_t> names[] = {
       {L"HandLeftrename_temp_suffix1", 8},
       {L"arename_temp_suffix12", 1},
+      {L"HandLeftrename_temp_suffix10", 8},  // a number with a 0 in it is the host's too
       {L"rename_temp_suffix1", 0},
       {L"Left_rename_temp_suffix", 23},  // no number after the suffix: the whole name
       {L"Left2", 5},                     // a number, no suffix before it

@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Rig.ArmLeft", L"Left", L"Right",
                  "model Rig\n  root ArmLeft\n    bone LeftUpper\n    eff Left_Left_eff\n"
                  "  root ArmRight\n    bone RightUpper\n    eff Right_Right_eff\n"},
+        CopyCase{"the second token at a name's end counts: the run's tail is no neighbour",
+                 "root HandRight\n  bone ThumbRight\n", "HandRight", L"Left", L"Right",
+                 "root HandRight\n  bone ThumbRight\nroot HandLeft\n  bone ThumbLeft\n"},
         CopyCase{"a root without children", "null c\n  root L_only 2 1 0\n", "L_only", L"L_", L"R_",
                  "null c\n  root L_only 2 1 0\n  root R_only -2 1 0\n"},
         CopyCase{"names without a token keep their names", "root spine\n  bone neck\n", "spine",
