@@ -233,6 +233,29 @@ TEST(Reset, InvalidatesOldReferences) {
   EXPECT_TRUE(Object("a").IsValid());
 }
 
+// The host keeps a few hundred types of scene objects from one scene to the next, and starts
+// its table again when scenes brought many more: either way every object keeps its type.
+TEST(Reset, ObjectsKeepTheirTypesWhenTheTableOfTypesStartsAgain) {
+  for (const int distinct : {100, 600}) {
+    std::string first;
+    for (int i = 0; i < distinct; ++i)
+      first += "type" + std::to_string(i) + " o" + std::to_string(i) + "\n";
+    BuildScene(first);
+    xsihost::Reset();
+    // Types no scene had before, so that a table that started again gives them the places
+    // that the first scene's types had.
+    const std::string fresh = "new" + std::to_string(distinct) + "_";
+    std::string second;
+    for (int i = 0; i < 400; ++i)
+      second += fresh + std::to_string(i) + " n" + std::to_string(i) + "\n";
+    BuildScene(second + "type42 a\nroot b\n");
+    EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("a")).type), "type42") << distinct;
+    EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("b")).type), "root") << distinct;
+    EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("n399")).type), fresh + "399") << distinct;
+    xsihost::Reset();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -300,11 +323,37 @@ INSTANTIATE_TEST_SUITE_P(
                      L"DuplicateSymmetry",
                      {kTarget, LONG(1), LONG(1), LONG(1), LONG(0), LONG(0), LONG(0), true},
                      "DuplicateSymmetry: argument 2 must be a boolean, not an integer"},
+        // Each of the seven values that the stand-in models, another value in its place.
+        BadArguments{"DuplicateSymmetry with its first flag false",
+                     L"DuplicateSymmetry",
+                     {kTarget, false, LONG(1), LONG(1), LONG(0), LONG(0), LONG(0), true},
+                     "DuplicateSymmetry: argument 2 must be bool true (the only value the "
+                     "stand-in models), not bool false"},
+        BadArguments{"DuplicateSymmetry with 0 for its third argument",
+                     L"DuplicateSymmetry",
+                     {kTarget, true, LONG(0), LONG(1), LONG(0), LONG(0), LONG(0), true},
+                     "DuplicateSymmetry: argument 3 must be int 1 (the only value the stand-in "
+                     "models), not int 0"},
         BadArguments{"DuplicateSymmetry with another value than the stand-in models",
                      L"DuplicateSymmetry",
                      {kTarget, true, LONG(1), LONG(2), LONG(0), LONG(0), LONG(0), true},
                      "DuplicateSymmetry: argument 4 must be int 1 (the only value the stand-in "
                      "models), not int 2"},
+        BadArguments{"DuplicateSymmetry with 1 for its fifth argument",
+                     L"DuplicateSymmetry",
+                     {kTarget, true, LONG(1), LONG(1), LONG(1), LONG(0), LONG(0), true},
+                     "DuplicateSymmetry: argument 5 must be int 0 (the only value the stand-in "
+                     "models), not int 1"},
+        BadArguments{"DuplicateSymmetry with 1 for its sixth argument",
+                     L"DuplicateSymmetry",
+                     {kTarget, true, LONG(1), LONG(1), LONG(0), LONG(1), LONG(0), true},
+                     "DuplicateSymmetry: argument 6 must be int 0 (the only value the stand-in "
+                     "models), not int 1"},
+        BadArguments{"DuplicateSymmetry with -1 for its seventh argument",
+                     L"DuplicateSymmetry",
+                     {kTarget, true, LONG(1), LONG(1), LONG(0), LONG(0), LONG(-1), true},
+                     "DuplicateSymmetry: argument 7 must be int 0 (the only value the stand-in "
+                     "models), not int -1"},
         BadArguments{"DuplicateSymmetry with its last flag false",
                      L"DuplicateSymmetry",
                      {kTarget, true, LONG(1), LONG(1), LONG(0), LONG(0), LONG(0), false},
