@@ -25,9 +25,9 @@ std::string NoteWithoutRoot(const std::string& fileName, const std::vector<std::
 std::string NoteUnusedSelection(const std::vector<std::string>& selected);
 
 // After a run that said "Select Root" for the object the user selected (`selected`, its full
-// name, of type `type`): names up to three of the scene's chain roots, `roots` by full name in
-// scene order (the caller gives up to four, so that "..." stands only where more are left
-// unnamed), and how to select one; or says that the scene has none.
+// name, of type `type`): names up to kNamedInANote of the scene's chain roots, `roots` by full
+// name in scene order (the caller gives up to one more, so that "..." stands only where more are
+// left unnamed), and how to select one; or says that the scene has none.
 //   NoteSelectRoot("Rig.L_bone1", "bone", {"Rig.L_root"}) gives
 //   "note: Rig.L_bone1 is of type \"bone\", not a chain root (type \"root\"); the scene's
 //   chain roots: Rig.L_root (select one with --select Rig.L_root)"
