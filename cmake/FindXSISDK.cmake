@@ -14,9 +14,10 @@
 # stops the configuration with a message that says which and how to give the right folder.
 # Without REQUIRED, XSISDK_FOUND is false and XSISDK_NOT_FOUND_MESSAGE says why.
 #
-# On Linux with GCC's C++ library, KELVANE_GLIBCXX_USE_CXX11_ABI (a cache variable: 1 by
-# default, 0 for a host built with the old C++ ABI) travels with XSISDK::sicppsdk as
-# _GLIBCXX_USE_CXX11_ABI to everything that links it.
+# On Linux with GCC's C++ library, KELVANE_GLIBCXX_USE_CXX11_ABI (a cache variable: 0 by
+# default, the old C++ ABI that every host of its era was built with; 1 for a host built with
+# GCC 5 or later) travels with XSISDK::sicppsdk as _GLIBCXX_USE_CXX11_ABI to everything that
+# links it.
 
 set(_xsisdk_root "${KELVANE_SDK_ROOT}")
 if(NOT _xsisdk_root AND DEFINED ENV{KELVANE_SDK_ROOT})
@@ -111,14 +112,15 @@ if(NOT XSISDK_FIND_QUIETLY)
 endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  set(KELVANE_GLIBCXX_USE_CXX11_ABI 1 CACHE STRING
-      "The C++ ABI of the host SDK's libstdc++ (1: since GCC 5, 0: the old one)")
+  set(KELVANE_GLIBCXX_USE_CXX11_ABI 0 CACHE STRING
+      "The C++ ABI of the host SDK's libstdc++ (0: the old one, the host's era's; 1: GCC 5's)")
   set_property(CACHE KELVANE_GLIBCXX_USE_CXX11_ABI PROPERTY STRINGS 0 1)
   set(_xsisdk_abi "${KELVANE_GLIBCXX_USE_CXX11_ABI}")
   if(NOT _xsisdk_abi MATCHES "^[01]$")
-    message(FATAL_ERROR "KELVANE_GLIBCXX_USE_CXX11_ABI is \"${_xsisdk_abi}\": it takes 1 (the "
-      "C++ ABI of GCC 5 and later) or 0 (the old one), as in\n"
-      "  cmake --preset linux-host -DKELVANE_GLIBCXX_USE_CXX11_ABI=0")
+    message(FATAL_ERROR "KELVANE_GLIBCXX_USE_CXX11_ABI is \"${_xsisdk_abi}\": it takes 0 (the "
+      "old C++ ABI, the default, for a host of its era) or 1 (the ABI of GCC 5 and later), as "
+      "in\n"
+      "  cmake --preset linux-host -DKELVANE_GLIBCXX_USE_CXX11_ABI=1")
   endif()
   # Set in the environment, it would be silently ignored: only the cache variable counts.
   if(DEFINED ENV{KELVANE_GLIBCXX_USE_CXX11_ABI}
@@ -131,7 +133,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Cla
   if(_xsisdk_abi)
     set(_xsisdk_abi_name "the C++ ABI of GCC 5 and later")
   else()
-    set(_xsisdk_abi_name "the old C++ ABI")
+    set(_xsisdk_abi_name "the old C++ ABI, the host's era's")
   endif()
   message(STATUS "Building for ${_xsisdk_abi_name}: _GLIBCXX_USE_CXX11_ABI=${_xsisdk_abi} "
                  "(-DKELVANE_GLIBCXX_USE_CXX11_ABI=0 or 1 to match the host)")

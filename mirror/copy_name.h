@@ -24,7 +24,7 @@
 namespace kelvane {
 
 // What every source carries while the host duplicates.
-inline const wchar_t* const kTemporarySuffix = L"rename_temp_suffix";
+const wchar_t* const kTemporarySuffix = L"rename_temp_suffix";
 
 // How many units of `name` the user knows it by: all but a trailing `suffix` followed by the
 // digits a host appends to a copy ("HandLeftrename_temp_suffix1" is known by "HandLeft"). A name

@@ -10,21 +10,21 @@ namespace kelvane {
 // ---- The command ----
 
 // The type of a skeleton chain's root: the only object the command mirrors.
-inline const wchar_t* const kChainRootType = L"root";
+const wchar_t* const kChainRootType = L"root";
 // The context attribute that carries the command's return value.
-inline const wchar_t* const kReturnValue = L"ReturnValue";
+const wchar_t* const kReturnValue = L"ReturnValue";
 
 // ---- The rename-rule dialog ----
 
 // The preset of a custom property.
-inline const wchar_t* const kCustomPropertyPreset = L"CustomProperty";
+const wchar_t* const kCustomPropertyPreset = L"CustomProperty";
 
 // The temporary custom property that carries the dialog, under the scene root, for one run.
-inline const wchar_t* const kRuleProperty = L"Rule of Rename";
+const wchar_t* const kRuleProperty = L"Rule of Rename";
 // Its one parameter, an enumeration, and the combo box that shows it.
-inline const wchar_t* const kRuleParameter = L"EnumCtrl";
-inline const wchar_t* const kRuleLabel = L"Choice";
-inline const wchar_t* const kDialogTitle = L"Kelvane by TUV";
+const wchar_t* const kRuleParameter = L"EnumCtrl";
+const wchar_t* const kRuleLabel = L"Choice";
+const wchar_t* const kDialogTitle = L"Kelvane by TUV";
 
 // A naming rule as the dialog offers it (an item's text, the parameter's value for it) and the
 // two side tokens it passes on, in the order that sets the starting direction of the copy.
@@ -34,31 +34,31 @@ struct NamingRule {
   const wchar_t* fromToken;
   const wchar_t* toToken;
 };
-inline constexpr NamingRule kLeftRightRule{L"Left,Right", 4, L"Left", L"Right"};
-inline constexpr NamingRule kUnderscoreRule{L"L_,R_", 6, L"L_", L"R_"};
+constexpr NamingRule kLeftRightRule{L"Left,Right", 4, L"Left", L"Right"};
+constexpr NamingRule kUnderscoreRule{L"L_,R_", 6, L"L_", L"R_"};
 // The parameter's default. A value that is not the "Left,Right" rule's means "L_,R_".
-inline constexpr const NamingRule& kDefaultRule = kLeftRightRule;
+static constexpr const NamingRule& kDefaultRule = kLeftRightRule;
 
 // ---- Host commands ----
 
-inline const wchar_t* const kInspectObj = L"InspectObj";
+const wchar_t* const kInspectObj = L"InspectObj";
 // "InspectObj"'s mode that shows the property page as a modal dialog: the command waits for the
 // user, and its value converts to true when the user cancelled.
-inline constexpr XSI::LONG kInspectModal = 4;
+constexpr XSI::LONG kInspectModal = 4;
 
-inline const wchar_t* const kDeleteObj = L"DeleteObj";
+const wchar_t* const kDeleteObj = L"DeleteObj";
 
 // "DuplicateSymmetry" takes "B:" followed by the full name of the object to duplicate with its
 // whole hierarchy as a mirror image, then these seven values, always the same: what they
 // select is the host's.
-inline const wchar_t* const kDuplicateSymmetry = L"DuplicateSymmetry";
-inline const wchar_t* const kBranchPrefix = L"B:";
-inline constexpr bool kSymmetryArgument2 = true;
-inline constexpr XSI::LONG kSymmetryArgument3 = 1;
-inline constexpr XSI::LONG kSymmetryArgument4 = 1;
-inline constexpr XSI::LONG kSymmetryArgument5 = 0;
-inline constexpr XSI::LONG kSymmetryArgument6 = 0;
-inline constexpr XSI::LONG kSymmetryArgument7 = 0;
-inline constexpr bool kSymmetryArgument8 = true;
+const wchar_t* const kDuplicateSymmetry = L"DuplicateSymmetry";
+const wchar_t* const kBranchPrefix = L"B:";
+constexpr bool kSymmetryArgument2 = true;
+constexpr XSI::LONG kSymmetryArgument3 = 1;
+constexpr XSI::LONG kSymmetryArgument4 = 1;
+constexpr XSI::LONG kSymmetryArgument5 = 0;
+constexpr XSI::LONG kSymmetryArgument6 = 0;
+constexpr XSI::LONG kSymmetryArgument7 = 0;
+constexpr bool kSymmetryArgument8 = true;
 
 }  // namespace kelvane

@@ -15,7 +15,20 @@ namespace kelvane {
 using namespace XSI;
 
 ScopedDeletion::ScopedDeletion(const CRef& object, CString what, CString otherwise)
-    : m_object(object), m_what(std::move(what)), m_otherwise(std::move(otherwise)) {}
+    : m_object(object),
+      m_what(std::move(what)),
+      m_otherwise(std::move(otherwise)),
+      m_holds(true),
+      m_done(false) {}
+
+ScopedDeletion::ScopedDeletion(CString what, CString otherwise)
+    : m_what(std::move(what)), m_otherwise(std::move(otherwise)), m_holds(false), m_done(true) {}
+
+void ScopedDeletion::Hold(const CRef& object) {
+  m_object = object;
+  m_holds = true;
+  m_done = false;
+}
 
 ScopedDeletion::~ScopedDeletion() {
   if (m_done)

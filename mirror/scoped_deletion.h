@@ -20,10 +20,16 @@ namespace kelvane {
 class ScopedDeletion {
  public:
   ScopedDeletion(const XSI::CRef& object, XSI::CString what, XSI::CString otherwise);
+  // One that holds no object yet: it deletes nothing until Hold() gives it one.
+  ScopedDeletion(XSI::CString what, XSI::CString otherwise);
   ScopedDeletion(const ScopedDeletion&) = delete;
   ScopedDeletion& operator=(const ScopedDeletion&) = delete;
   ~ScopedDeletion();
 
+  // From now on deletes `object`; needs one that holds no object yet.
+  void Hold(const XSI::CRef& object);
+  // Whether it was given an object, at construction or by Hold().
+  bool Holds() const { return m_holds; }
   // Deletes the object now. True when the host deleted it; false, logged, when it refused.
   bool Delete();
   // The object stays in the scene: the destructor leaves it alone.
@@ -35,7 +41,8 @@ class ScopedDeletion {
   XSI::CRef m_object;
   XSI::CString m_what;
   XSI::CString m_otherwise;
-  bool m_done = false;
+  bool m_holds;
+  bool m_done;
 };
 
 }  // namespace kelvane

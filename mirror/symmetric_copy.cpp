@@ -8,7 +8,6 @@
 #include <xsi_value.h>
 
 #include <cstddef>
-#include <optional>
 #include <utility>
 
 #include "copy_name.h"
@@ -77,11 +76,10 @@ void DeleteCopyAfterRaise(const Selection& selection, const CRefArray& sources,
 }
 
 // Duplicates the chain with the suffix on every source name, and gives the sources their exact
-// names back. True with `copyRoot` and `copy` set when the host made the copy; otherwise false,
-// with the scene as it was and the log saying why (and what the host would not undo).
+// names back. True with `copyRoot` set and held by `copy` when the host made the copy; otherwise
+// false, with the scene as it was and the log saying why (and what the host would not undo).
 bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
-                          const CString& rootName, std::optional<ScopedDeletion>& copy,
-                          CRef& copyRoot) {
+                          const CString& rootName, ScopedDeletion& copy, CRef& copyRoot) {
   // While the host duplicates, every source carries the temporary suffix: the "1" that the
   // host appends to each copy then lands on the suffix and leaves with it (copy_name.h).
   const CString suffix = kTemporarySuffix;
@@ -107,7 +105,7 @@ bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
     throw;
   }
   if (madeCopy)
-    copy.emplace(copyRoot, kCopy, CString(kCopy) + L" of " + Quoted(rootName));
+    copy.Hold(copyRoot);
   const bool restored = sourceNames.Restore();
 
   if (!duplicated.Succeeded()) {
@@ -116,7 +114,7 @@ bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
     Report(L"DuplicateSymmetry left no mirrored copy of " + Quoted(rootName) + L" selected.");
   }
   if (!duplicated.Succeeded() || !madeCopy || !restored) {
-    if (!copy || copy->Delete())
+    if (!copy.Holds() || copy.Delete())
       Report(kNoCopyMade);
     return false;
   }
@@ -162,16 +160,16 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
   // The user knows the chain by the root's name without the suffix.
   const CString rootName = SIObject(sourceRoot).GetFullName();
   // The copy, once there is one, leaves the scene again unless every step below succeeds.
-  std::optional<ScopedDeletion> copy;
+  ScopedDeletion copy(kCopy, CString(kCopy) + L" of " + Quoted(rootName));
   CRef copyRoot;
   if (!DuplicateUnderSuffix(selection, sources, rootName, copy, copyRoot))
     return false;
   if (!RenameCopies(copyRoot, fromToken, toToken)) {
-    if (copy->Delete())
+    if (copy.Delete())
       Report(kNoCopyMade);
     return false;
   }
-  copy->Keep();
+  copy.Keep();
   return true;
 }
 

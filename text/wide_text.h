@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cwchar>
 #include <memory>
+#include <new>
 
 namespace kelvane {
 
@@ -62,17 +63,24 @@ class WideText {
   wchar_t* End(std::size_t count) {
     if (m_size + count > m_capacity) {
       const std::size_t capacity = std::max(m_size + count, 2 * m_capacity);
-      auto larger = std::make_unique<wchar_t[]>(capacity);
+      HeapUnits larger(static_cast<wchar_t*>(::operator new(capacity * sizeof(wchar_t))));
       std::copy(m_data, m_data + m_size, larger.get());
-      m_heap = std::move(larger);
+      m_heap.swap(larger);
       m_data = m_heap.get();
       m_capacity = capacity;
     }
     return m_data + m_size;
   }
 
+  // Storage beyond the inline units comes from operator new by bytes: `new wchar_t[n]` of a
+  // run-time n would call a C++ runtime function that the host's older systems lack.
+  struct FreeUnits {
+    void operator()(wchar_t* units) const { ::operator delete(units); }
+  };
+  using HeapUnits = std::unique_ptr<wchar_t, FreeUnits>;
+
   wchar_t m_inline[kInline];
-  std::unique_ptr<wchar_t[]> m_heap;
+  HeapUnits m_heap;
   wchar_t* m_data = m_inline;
   std::size_t m_size = 0;
   std::size_t m_capacity = kInline;

@@ -44,6 +44,6 @@ enum siCapabilities : LONG {
 
 // Style text of a property page control shown as a combo box (from the core library,
 // sicoresdk).
-inline constexpr const wchar_t siControlCombo[] = L"Combo";
+const wchar_t siControlCombo[] = L"Combo";
 
 }  // namespace XSI
