@@ -9,6 +9,8 @@
 #   XSISDK::sicppsdk   the SDK's classes (required)
 #   XSISDK::sicoresdk  the core constants; where the tree has no such library, the headers alone
 #   XSISDK_FOUND, XSISDK_INCLUDE_DIR, XSISDK_sicppsdk_LIBRARY, XSISDK_sicoresdk_LIBRARY
+#   XSISDK_IS_STANDIN  true for kelvane's stand-in installed as an SDK tree (its mark,
+#                      KELVANE_STANDIN.txt, at the top)
 #
 # It never guesses: with REQUIRED, a root that is empty, missing, or lacks a header or sicppsdk
 # stops the configuration with a message that says which and how to give the right folder.
@@ -107,8 +109,17 @@ if(_xsisdk_problem)
   return()
 endif()
 set(XSISDK_FOUND TRUE)
+# kelvane's stand-in, installed as an SDK tree, carries a mark that the host's SDK does not.
+set(XSISDK_IS_STANDIN FALSE)
+if(EXISTS "${_xsisdk_root}/KELVANE_STANDIN.txt")
+  set(XSISDK_IS_STANDIN TRUE)
+endif()
 if(NOT XSISDK_FIND_QUIETLY)
   message(STATUS "Found the XSI SDK in ${_xsisdk_root}: ${XSISDK_sicppsdk_LIBRARY}")
+  if(XSISDK_IS_STANDIN)
+    message(STATUS "This SDK is kelvane's stand-in for the host's (KELVANE_STANDIN.txt): the "
+                   "plug-in is for trying, not for the host, and its package is named -standin")
+  endif()
 endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -130,6 +141,25 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Cla
       "${_xsisdk_abi}. Give it on the command line:\n"
       "  cmake --preset linux-host -DKELVANE_GLIBCXX_USE_CXX11_ABI=$ENV{KELVANE_GLIBCXX_USE_CXX11_ABI}")
   endif()
+  # A _GLIBCXX_USE_CXX11_ABI in the compile flags (CXXFLAGS at the first configuration) comes
+  # after the setting on every compile line, and wins: it must say the same.
+  foreach(_xsisdk_flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${CMAKE_BUILD_TYPE})
+    string(TOUPPER "${_xsisdk_flags}" _xsisdk_flags)
+    if("${${_xsisdk_flags}}" MATCHES "-D *_GLIBCXX_USE_CXX11_ABI(=([^ ]*))?")
+      set(_xsisdk_flag_abi "${CMAKE_MATCH_2}")
+      if(NOT CMAKE_MATCH_1)
+        set(_xsisdk_flag_abi 1)
+      endif()
+      if(NOT _xsisdk_flag_abi STREQUAL _xsisdk_abi)
+        message(FATAL_ERROR "Two settings of the C++ ABI disagree: ${_xsisdk_flags} holds "
+          "\"${CMAKE_MATCH_0}\" (from CXXFLAGS, if it was set at the first configuration), and "
+          "KELVANE_GLIBCXX_USE_CXX11_ABI is ${_xsisdk_abi}. Give the ABI once, as "
+          "KELVANE_GLIBCXX_USE_CXX11_ABI:\n"
+          "  cmake --preset linux-host -DKELVANE_GLIBCXX_USE_CXX11_ABI=${_xsisdk_flag_abi}\n"
+          "and take it out of ${_xsisdk_flags} (and CXXFLAGS, in a new build folder).")
+      endif()
+    endif()
+  endforeach()
   if(_xsisdk_abi)
     set(_xsisdk_abi_name "the C++ ABI of GCC 5 and later")
   else()

@@ -1,30 +1,30 @@
-# Removes what the last `cmake --install` of a build wrote, as its install_manifest.txt lists it,
-# and then kelvane's own folders that are left empty; a folder of the host's (Application/Plugins)
-# stays. Run by the target `uninstall`:
+# Removes what the last `cmake --install` of a build into a folder wrote, as the build recorded
+# it (cmake/install_steps.cmake; cpack's installs into its staging folders are not recorded),
+# then the folders that install created and that are now empty, deepest first; nothing else.
+# Run by the target `uninstall`:
 #   cmake --build build-host --target uninstall
 cmake_minimum_required(VERSION 3.25)
-if(NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "Nothing to remove: this build has installed nothing (no ${MANIFEST}).")
+if(NOT EXISTS "${RECORD}")
+  message(FATAL_ERROR "Nothing to remove: this build has installed nothing into a folder since "
+    "its last uninstall (no ${RECORD}).")
 endif()
-file(STRINGS "${MANIFEST}" files)
-set(folders "")
-foreach(file IN LISTS files)
+include("${RECORD}")
+message(STATUS "Removing what the last install wrote into ${KELVANE_INSTALLED_PREFIX}")
+foreach(file IN LISTS KELVANE_INSTALLED_FILES)
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     file(REMOVE "${file}")
     message(STATUS "Removed ${file}")
   else()
     message(STATUS "Already gone: ${file}")
   endif()
-  get_filename_component(folder "${file}" DIRECTORY)
-  list(APPEND folders "${folder}")
 endforeach()
-list(REMOVE_DUPLICATES folders)
-foreach(folder IN LISTS folders)
-  get_filename_component(name "${folder}" NAME)
+# Deepest first: a folder's own folders go before it.
+list(SORT KELVANE_INSTALLED_FOLDERS ORDER DESCENDING)
+foreach(folder IN LISTS KELVANE_INSTALLED_FOLDERS)
   file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
-  if(name STREQUAL "kelvane" AND IS_DIRECTORY "${folder}" AND NOT left)
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT left)
     file(REMOVE_RECURSE "${folder}")
     message(STATUS "Removed ${folder}/")
   endif()
 endforeach()
-file(REMOVE "${MANIFEST}")
+file(REMOVE "${RECORD}")

@@ -578,6 +578,29 @@ TEST(MinihostInput, DevicesAndEndlessInputAreRefused) {
   }
 }
 
+// `minihost s.scene > s.scene`: the shell has emptied the scene before minihost runs. As `cat`
+// does, minihost refuses a scene file that is its standard output, and says why; `>>` too.
+TEST(MinihostInput, ASceneFileThatIsStandardOutputIsRefused) {
+  SKIP_WITHOUT_POSIX_SHELL();
+  const std::string scene = WriteTemp("root L_a 1 0 0\n");
+  const std::string quoted = kelvane_test::ShellQuoted(scene);
+  struct Case {
+    std::string line;
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{"$M " + quoted + " --answer L_,R_ >>" + quoted,
+                "the scene after the run would be written into it"},
+           Case{"$M " + quoted + " --list >" + quoted, "the shell emptied it before minihost ran"},
+       }) {
+    const Outcome run = Shell(c.line + " </dev/null");
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.err, "minihost: " + scene + " is the scene file and standard output too: " +
+                           c.reason + "; write the output to another file\n");
+  }
+  EXPECT_EQ(kelvane_test::ReadWholeFile(scene), "");
+}
+
 // The most minihost reads is 256 MiB: a file of exactly that is read, one byte more is not.
 TEST(MinihostInput, ReadsUpToItsSizeLimitExactly) {
   constexpr std::size_t kLimit = std::size_t{256} << 20;
@@ -787,6 +810,8 @@ TEST(MinihostOptions, ConflictsAreErrors) {
            Case{"--list --answer cancel",
                 "--list does not run the command: --answer has no use with it"},
            Case{"--info --list", "--info and --list do not go together"},
+           Case{"--info s.scene", "--info reads no scene: s.scene has no use with it"},
+           Case{"--version s.scene", "--version reads no scene: s.scene has no use with it"},
            Case{"--no-select --select a", "--no-select and --select do not go together"},
            Case{"--list=yes", "option --list takes no value"},
            Case{"--answer=",

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"root a 1 2\n", "rig.scene:1: a position needs three numbers X Y Z"},
         BadScene{"root a 1 2 3 4\n", "rig.scene:1: unexpected text after the position"},
         BadScene{"root a 1 x 3\n", "rig.scene:1: 'x' is not a decimal number"},
+        // Three words are a position even when the first is no number; four are a spaced name.
+        BadScene{"root L_a one 0 0\n", "rig.scene:1: 'one' is not a decimal number"},
+        BadScene{"root L a one 0 0\n",
+                 "rig.scene:1: a name with a space must be quoted: \"L a one 0 0\""},
         BadScene{"root a 1 2 inf\n", "rig.scene:1: 'inf' is not a decimal number"},
         BadScene{"root a 1 2 1e999\n",
                  "rig.scene:1: '1e999' is out of range (a double holds about 1e-308 to 1e308)"},

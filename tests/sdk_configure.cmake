@@ -13,6 +13,9 @@
 #                   era's, in every compile command
 #   NewAbi          -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 reaches every compile command
 #   LaterStandard   -DKELVANE_PLUGIN_CXX_STANDARD=17 reaches every compile command
+#   HostTree        a tree without the stand-in's mark, as the host's SDK: no word of the
+#                   stand-in, and a package name without "-standin" (the Good tree has both)
+#   AbiInFlags      CXXFLAGS with the other _GLIBCXX_USE_CXX11_ABI than the setting is refused
 #   AbiInEnvironment  the ABI set in the environment alone is refused, not ignored
 #   BadAbi          an ABI other than 0 or 1
 cmake_minimum_required(VERSION 3.25)
@@ -21,6 +24,7 @@ file(REMOVE_RECURSE "${WORK}/${CASE}")
 file(MAKE_DIRECTORY "${WORK}/${CASE}")
 unset(ENV{KELVANE_SDK_ROOT})
 unset(ENV{KELVANE_GLIBCXX_USE_CXX11_ABI})
+unset(ENV{CXXFLAGS})
 
 # A copy of the good tree less one file or folder.
 function(tree_without what out)
@@ -36,6 +40,7 @@ set(args "")
 set(expect_error "")
 set(expect_absent "")
 set(expect_flags "")
+set(standin TRUE)
 if(CASE STREQUAL "Unset")
   set(preset TRUE)
   string(CONCAT expect_error "KELVANE_SDK_ROOT is empty: it names no SDK. The environment has "
@@ -74,6 +79,18 @@ elseif(CASE STREQUAL "LaterStandard")
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
   set(args -DKELVANE_PLUGIN_CXX_STANDARD=17)
   set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++17)
+elseif(CASE STREQUAL "HostTree")
+  tree_without(KELVANE_STANDIN.txt tree)
+  set(args "-DKELVANE_SDK_ROOT=${tree}")
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+  set(standin FALSE)
+elseif(CASE STREQUAL "AbiInFlags")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(ENV{CXXFLAGS} "-O1 -D_GLIBCXX_USE_CXX11_ABI=1")
+  string(CONCAT expect_error "Two settings of the C++ ABI disagree: CMAKE_CXX_FLAGS holds "
+    "\"-D_GLIBCXX_USE_CXX11_ABI=1\" (from CXXFLAGS, if it was set at the first configuration), "
+    "and KELVANE_GLIBCXX_USE_CXX11_ABI is 0")
 elseif(CASE STREQUAL "AbiInEnvironment")
   set(preset TRUE)
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
@@ -150,5 +167,14 @@ endforeach()
 string(FIND "${commands}" "${SOURCE}/host/" at)
 if(NOT at EQUAL -1 OR EXISTS "${build}/tools" OR EXISTS "${build}/tests")
   message(FATAL_ERROR "${CASE}: the build against an SDK tree builds more than the plug-in")
+endif()
+# A tree with the stand-in's mark says so, and so does its package's name; the host's does not.
+string(FIND "${said}" "This SDK is kelvane's stand-in" says_standin)
+file(STRINGS "${build}/CPackConfig.cmake" package REGEX "CPACK_PACKAGE_FILE_NAME")
+string(FIND "${package}" "-standin\"" named_standin)
+if(standin AND (says_standin EQUAL -1 OR named_standin EQUAL -1))
+  message(FATAL_ERROR "${CASE}: the stand-in's tree is not named as such:\n${out}\n${package}")
+elseif(NOT standin AND NOT (says_standin EQUAL -1 AND named_standin EQUAL -1))
+  message(FATAL_ERROR "${CASE}: a tree without the mark is taken for the stand-in's:\n${out}")
 endif()
 message(STATUS "${CASE}: ${count} compile commands, each with ${expect_flags}")

@@ -20,6 +20,16 @@ bool ReadSceneFile(const std::string& path, std::string& text, std::string& erro
   std::error_code ec;
   if (!standardInput && std::filesystem::is_directory(PathFromUtf8(path), ec))
     return fail("it is a directory");
+  // As `cat` refuses an input file that is its output: the scene after the run would land in
+  // the file it came from, which a shell's ">" has emptied already.
+  if (!standardInput && IsStandardOutput(path)) {
+    const bool emptied = std::filesystem::file_size(PathFromUtf8(path), ec) == 0 && !ec;
+    error = Printable(path) + " is the scene file and standard output too: " +
+            (emptied ? "the shell emptied it before minihost ran"
+                     : "the scene after the run would be written into it") +
+            "; write the output to another file";
+    return false;
+  }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(nullptr, std::fclose);
   std::FILE* in = stdin;
   if (!standardInput) {

@@ -13,7 +13,8 @@ constexpr std::size_t kMaxSceneBytes = std::size_t{256} << 20;
 // `error` set ("cannot read PATH: REASON") for a file that cannot be opened or read (a
 // directory, a device that fails), or one larger than kMaxSceneBytes. Stops reading at the
 // first NUL byte, which no scene file holds, so that the parser reports the line and a
-// device like /dev/zero is not read without end.
+// device like /dev/zero is not read without end. A file that is also standard output (as in
+// `minihost s.scene > s.scene`) is refused: the shell has emptied it before minihost ran.
 bool ReadSceneFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace minihost

@@ -91,6 +91,12 @@ bool CheckConflicts(Options& options, std::string& error) {
       return false;
     }
   }
+  // --list prints the scene's objects; --info and --version read no scene.
+  if (options.scene && !options.list) {
+    error = std::string(exiting) + " reads no scene: " + Excerpt(*options.scene) +
+            " has no use with it";
+    return false;
+  }
   return true;
 }
 

@@ -16,6 +16,9 @@ std::filesystem::path PathFromUtf8(const std::string& path);
 // std::fopen for a UTF-8 path name; nullptr with errno set when it fails.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
+// Whether the file at the UTF-8 `path` is the regular file that standard output writes to.
+bool IsStandardOutput(const std::string& path);
+
 // The full path of the running minihost, or "" when the system does not tell.
 std::string ExecutablePath();
 

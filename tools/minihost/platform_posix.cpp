@@ -1,4 +1,5 @@
 // minihost's platform needs on Linux and other POSIX systems.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform.h"
@@ -11,6 +12,14 @@ std::filesystem::path PathFromUtf8(const std::string& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
+}
+
+bool IsStandardOutput(const std::string& path) {
+  struct stat file {};
+  struct stat output {};
+  return fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode) &&
+         stat(path.c_str(), &file) == 0 && file.st_dev == output.st_dev &&
+         file.st_ino == output.st_ino;
 }
 
 std::string ExecutablePath() {

@@ -125,8 +125,9 @@ class LineReader {
       LineReader reader(w);
       return reader.Number(ignored, error);
     };
-    // A word that begins as a number does is a number the user mistyped, not a name.
-    if (words.empty() || words.front().find_first_of("0123456789+-.") == 0)
+    // A word that begins as a number does is a number the user mistyped, not a name; and
+    // exactly three words are a position, whatever is wrong with them ("one 0 0").
+    if (words.empty() || words.size() == 3 || words.front().find_first_of("0123456789+-.") == 0)
       return "";
     std::size_t count = words.size();
     if (count > 3 && isNumber(words[count - 1]) && isNumber(words[count - 2]) &&
