@@ -21,7 +21,6 @@
 #include "reference_model.h"
 #include "scene_format.h"
 #include "scene_host.h"
-#include "scene_invariants.h"
 
 namespace {
 
@@ -39,17 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The scene goes into the host as it is read; a scene of more than 200 lines is passed over.
   std::vector<XSI::CRef> refs;
   std::string error;
-  bool built = false;
-  {
-    minihost::SceneBuilder builder;
-    built = minihost::ParseScene(
-        text, "fuzz",
-        [&](const minihost::SceneLine& line) {
-          if (refs.size() <= 200)
-            refs.push_back(builder.Add(line));
-        },
-        error);
-  }
+  const bool built = minihost::ReadSceneIntoHost(
+      text, "fuzz", [&](const minihost::SceneLine&, const XSI::CRef& ref) { refs.push_back(ref); },
+      error);
   if (!built || refs.size() > 200) {
     xsihost::Reset();
     return 0;
@@ -80,17 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
   }
 
-  const bool isRoot = xsihost::ToUtf8(xsihost::Describe(selected).type) == "root" &&
-                      !xsihost::Describe(selected).isProperty;
-  const std::set<std::uint64_t> chain =
-      isRoot ? kelvane_test::ChainOf(selected) : std::set<std::uint64_t>{};
   const kelvane_model::Node before = kelvane_model::Capture();
-  // The intactness check stands in for the model only where the model cannot say which object
-  // the host copies; its snapshot is taken only then.
-  const std::optional<kelvane_test::Snapshot> snapshot =
-      isRoot && kelvane_model::CopiesAnother(before, xsihost::ObjectId(selected))
-          ? std::optional<kelvane_test::Snapshot>(kelvane_test::Take())
-          : std::nullopt;
 
   const std::uint64_t k = data[3];
   const unsigned how = data[2];
@@ -126,20 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const kelvane_model::Run run{xsihost::ObjectId(selected), rule, fired};
   const kelvane_model::Prediction prediction = kelvane_model::Predict(before, run);
-  if (prediction.ambiguous) {
-    // The host may have copied another object of the same full name: check only that the
-    // user's objects are intact.
-    kelvane_test::RunOutcome outcome{k != 0 && !fired.empty(), mode, true, raised};
-    if (!snapshot)
-      Fail("\n  the model found the copy ambiguous only after the run");
-    const std::string failures = kelvane_test::CheckIntact(*snapshot, chain, outcome);
-    if (!failures.empty())
-      Fail(failures);
-  } else {
-    const std::string failures = kelvane_model::Compare(prediction.scene, before, run, !logFaulted);
-    if (!failures.empty())
-      Fail(failures);
-  }
+  const std::string failures = kelvane_model::Compare(prediction.scene, before, run, !logFaulted);
+  if (!failures.empty())
+    Fail(failures);
   // The scene goes with the run: what it allocated is freed within it, so libFuzzer's leak
   // check has nothing to chase (it runs an input again whenever more was allocated than freed),
   // and whatever the host still holds after a Reset is a real leak.

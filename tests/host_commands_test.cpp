@@ -84,11 +84,31 @@ TEST_F(HostCommands, DuplicateSymmetryRefusesUnknownNamesAndChangesNothing) {
   EXPECT_EQ(xsihost::Log().back().severity, siErrorMsg);
 }
 
-TEST_F(HostCommands, DuplicateSymmetryTakesTheFirstOfEqualFullNames) {
-  BuildScene("root a 1 0 0\nnull b\n  root a 2 0 0\n");
-  CValue result;
-  EXPECT_EQ(Duplicate(L"B:a", result), CStatus::OK);
-  EXPECT_EQ(SceneText(), "root a 1 0 0\nnull b\n  root a 2 0 0\nroot a1 -1 0 0\n");
+// A copy of N is N1, or N followed by the lowest number that no object of its model holds; each
+// copy is named as it is made, an object before its children. In a model of their own, the
+// names of another model do not count.
+TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
+  struct Case {
+    const char* scene;
+    const wchar_t* target;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"root a 1 0 0\nroot a1 2 0 0\n", L"B:a", "root a 1 0 0\nroot a1 2 0 0\nroot a2 -1 0 0\n"},
+      {"root a 1 0 0\n  bone a1 2 0 0\n", L"B:a",
+       "root a 1 0 0\n  bone a1 2 0 0\nroot a2 -1 0 0\n  bone a11 -2 0 0\n"},
+      {"root a 1 0 0\nroot a1\nroot a2\nroot a4\n", L"B:a",
+       "root a 1 0 0\nroot a1\nroot a2\nroot a4\nroot a3 -1 0 0\n"},
+      {"model M\n  root a 1 0 0\nroot a1\n", L"B:M.a",
+       "model M\n  root a 1 0 0\n  root a1 -1 0 0\nroot a1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    BuildScene(c.scene);
+    CValue result;
+    EXPECT_EQ(Duplicate(c.target, result), CStatus::OK);
+    EXPECT_EQ(SceneText(), c.after);
+  }
 }
 
 TEST_F(HostCommands, RefusedCommandFailsAndChangesNothing) {

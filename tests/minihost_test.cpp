@@ -411,25 +411,44 @@ TEST(Minihost, SaysWhereRiggersTrip) {
     std::string out;  // a part of standard output
   };
   const Case cases[] = {
-      {"a copy without a side token keeps its source's name",
+      {"copies without a side token are numbered apart from their sources",
        "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n", "--answer L_,R_", 0,
-       "minihost: note: 2 of the 3 new objects kept the full name of an object that was there "
-       "before (no side token in it to flip), so --select cannot tell them apart: Rig.elbow, "
-       "Rig.wrist\n",
-       "  root R_arm\n"},
-      {"three copies without a side token: each named",
+       "minihost: note: 2 of the 3 new objects got a number, as the object of the chain it copies "
+       "has the name it was given (no side token in it to flip): Rig.elbow1, Rig.wrist1\n",
+       "  root R_arm\n    bone elbow1\n    bone wrist1\n"},
+      {"three numbered copies: each named",
        "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n    bone palm\n", "--answer L_,R_",
-       0,
-       "minihost: note: 3 of the 4 new objects kept the full name of an object that was there "
-       "before (no side token in it to flip), so --select cannot tell them apart: Rig.elbow, "
-       "Rig.wrist, Rig.palm\n",
-       ""},
-      {"four copies without a side token: three named, then \"...\"",
+       0, "(no side token in it to flip): Rig.elbow1, Rig.wrist1, Rig.palm1\n", ""},
+      {"four numbered copies: three named, then \"...\"",
        "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n    bone palm\n    bone thumb\n",
        "--answer L_,R_", 0,
-       "so --select cannot tell them apart: Rig.elbow, Rig.wrist, Rig.palm, ...\n", ""},
-      {"no name flipped", "root L_arm\n", "--answer Left,Right", 0,
-       "minihost: note: the rule flipped no name", "root L_arm\nroot L_arm\n"},
+       "(no side token in it to flip): Rig.elbow1, Rig.wrist1, Rig.palm1, ...\n", ""},
+      {"no name flipped", "root L_arm\n  bone L_hand\n", "--answer Left,Right", 0,
+       "minihost: note: the rule flipped no name: every new object got a number, as the object of "
+       "the chain it copies has the name it was given (does the chain use the other rule?): "
+       "L_arm1, L_hand1\n",
+       "root L_arm\n  bone L_hand\nroot L_arm1\n  bone L_hand1\n"},
+      // A second run onto the side that the first one made: the host numbers the new copy.
+      {"a chain mirrored onto a side that has its names",
+       "model Rig\n  root L_arm\n    bone L_hand\n  root R_arm\n    bone R_hand\n",
+       "--select Rig.L_arm --answer L_,R_", 0,
+       "minihost: note: every new object got a number, as an object outside the chain had the "
+       "name it was given (is the chain mirrored already?): Rig.R_arm1, Rig.R_hand1\n",
+       "  root R_arm\n    bone R_hand\n  root R_arm1\n    bone R_hand1\n"},
+      {"some numbered for the other side, some for their sources",
+       "model Rig\n  root L_arm\n    bone elbow\n  bone R_arm\n",
+       "--select Rig.L_arm --answer L_,R_", 0,
+       "minihost: note: 1 of the 2 new objects got a number, as the object of the chain it copies "
+       "has the name it was given (no side token in it to flip): Rig.elbow1\nminihost: note: 1 "
+       "of the 2 new objects got a number, as an object outside the chain had the name it was "
+       "given (is the chain mirrored already?): Rig.R_arm1\n",
+       ""},
+      // A copy left over from a run the host broke off holds the name a first copy gets: the
+      // new copy is numbered "2" and keeps the run's tail, which tells the rigger to look.
+      {"a left-over copy makes the host number the new one 2",
+       "root L_x\nroot L_xrename_temp_suffix1\n", "--select L_x --answer L_,R_", 0,
+       "[info] kelvanePlugin has been unloaded.\n",
+       "root L_x\nroot L_xrename_temp_suffix1\nroot R_xrename_temp_suffix2\n"},
       {"no root, a type that was meant to be one", "Root L_a 1 0 0\n", "--answer L_,R_", 0,
        "has no object of type \"root\" to select, so the command will say \"Select Root\" (is "
        "\"Root\" meant to be root?)\n[info] kelvane_Execute called\n[info] Select Root\n",
@@ -659,12 +678,16 @@ TEST(MinihostInput, ControlCharactersOnTheCommandLineAreEscaped) {
   EXPECT_FALSE(HasRawControlCharacter(escape.err)) << escape.err;
 }
 
-TEST(MinihostSelect, ANameThatSeveralObjectsShareIsAnError) {
-  const std::string scene = WriteTemp("null a\n  root L_root\nnull b\n  root L_root\n");
-  const Outcome run = Minihost(scene + " --select L_root");
+// No two objects of one model share a name in the host, so a scene file that has two objects of
+// one full name is refused, naming both lines; in two models, one name is two full names.
+TEST(MinihostInput, TwoObjectsOfOneFullNameAreRefused) {
+  const std::string scene =
+      WriteTemp("model Rig\n  root L_root\n    bone L_a\n  bone L_a\nmodel Other\n  root L_root\n");
+  const Outcome run = Minihost(scene + " --answer L_,R_");
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(Contains(run.err, "--select L_root: 2 objects in " + scene + " have that full name"))
-      << run.err;
+  EXPECT_EQ(run.err, "minihost: " + scene +
+                         ":4: \"Rig.L_a\" is the full name of line 3 too: no two objects of one "
+                         "model share a name\n");
   EXPECT_EQ(run.out, "");
   Remove(scene.c_str());
 }
@@ -681,16 +704,6 @@ TEST(MinihostSelect, ListAndSuggestionsFindTheName) {
   EXPECT_TRUE(Contains(typo.err, "did you mean Rig.LeftArm, Rig.LeftLeg?")) << typo.err;
   const Outcome far = Minihost(scene + " --select Nothing.Like.It");
   EXPECT_TRUE(Contains(far.err, "(--list shows every full name)")) << far.err;
-  Remove(scene.c_str());
-}
-
-TEST(MinihostRun, SaysWhenTheRuleFlippedNoName) {
-  const std::string scene = WriteTemp("root L_a 1 0 0\n");
-  const Outcome same = Minihost(scene + " --answer Left,Right");
-  EXPECT_EQ(same.status, 0);
-  EXPECT_TRUE(Contains(same.err, "minihost: note: the rule flipped no name")) << same.err;
-  const Outcome flipped = Minihost(scene + " --answer L_,R_");
-  EXPECT_FALSE(Contains(flipped.err, "note:")) << flipped.err;
   Remove(scene.c_str());
 }
 

@@ -64,14 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "root HandRight\n  bone ThumbRight\nroot HandLeft\n  bone ThumbLeft\n"},
         CopyCase{"a root without children", "null c\n  root L_only 2 1 0\n", "L_only", L"L_", L"R_",
                  "null c\n  root L_only 2 1 0\n  root R_only -2 1 0\n"},
-        CopyCase{"names without a token keep their names", "root spine\n  bone neck\n", "spine",
-                 L"Left", L"Right", "root spine\n  bone neck\nroot spine\n  bone neck\n"},
+        // A copy whose name keeps its source's has that name numbered apart by the host.
+        CopyCase{"names without a token keep their names, numbered apart",
+                 "root spine\n  bone neck\n", "spine", L"Left", L"Right",
+                 "root spine\n  bone neck\nroot spine1\n  bone neck1\n"},
         CopyCase{"tokens are case-sensitive", "root left_arm\n  bone LEFT\n", "left_arm", L"Left",
-                 L"Right", "root left_arm\n  bone LEFT\nroot left_arm\n  bone LEFT\n"},
+                 L"Right", "root left_arm\n  bone LEFT\nroot left_arm1\n  bone LEFT1\n"},
         CopyCase{"a name with both tokens follows the current direction, which carries over",
                  "root r\n  bone L_R_a\n  bone L_R_b\n  bone L_c\n", "r", L"L_", L"R_",
                  "root r\n  bone L_R_a\n  bone L_R_b\n  bone L_c\n"
-                 "root r\n  bone L_L_a\n  bone R_R_b\n  bone R_c\n"},
+                 "root r1\n  bone L_L_a\n  bone R_R_b\n  bone R_c\n"},
         CopyCase{"mixed sides in one chain each flip", "root L_r\n  bone R_a\n  bone L_b\n", "L_r",
                  L"L_", L"R_",
                  "root L_r\n  bone R_a\n  bone L_b\nroot R_r\n  bone L_a\n  bone R_b\n"},
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "root arename_temp_suffixb\n  bone rename_temp_suffix\n", "arename_temp_suffixb",
                  L"L_", L"R_",
                  "root arename_temp_suffixb\n  bone rename_temp_suffix\n"
-                 "root arename_temp_suffixb\n  bone rename_temp_suffix\n"},
+                 "root arename_temp_suffixb1\n  bone rename_temp_suffix1\n"},
         CopyCase{"a token in the enclosing model's name does not count",
                  "model R_rig\n  root L_root\n    bone L_a\n    bone L_b\n", "R_rig.L_root", L"L_",
                  L"R_",
@@ -131,12 +133,13 @@ std::string Rig(const std::string& shape, const std::string& side) {
   add(5, "forearm");
   hand(6);
   add(3, "chest_" + longName);
-  for (const char* leg : {"hip", "thigh_twist"}) {
-    add(1, leg);
-    add(2, "knee");
-    add(3, "ankle");
+  // The names of one model differ, as the host keeps them: the twist's leg is named for it.
+  for (const std::string leg : {"", "twist_"}) {
+    add(1, leg.empty() ? "hip" : "thigh_twist");
+    add(2, leg + "knee");
+    add(3, leg + "ankle");
     for (const std::string& part : {std::string("ball"), std::string("heel"), "toe_" + longName})
-      add(4, part);
+      add(4, leg + part);
   }
   for (const char* tail : {"tail1", "tail2", "tail3", "tail4", "tail5"})
     add(1, tail);
@@ -214,8 +217,10 @@ TEST(SideTokens, FlipOnlyWhereTheyStandAsTokens) {
       BuildScene(std::string("root ") + c.name + "\n");
       xsihost::Select({Object(c.name)});
       kelvane::BuildSymmetricCopy(leftRight ? L"Left" : L"L_", leftRight ? L"Right" : L"R_");
-      EXPECT_EQ(SceneText(), std::string("root ") + c.name + "\nroot " +
-                                 (leftRight ? c.leftRight : c.underscore) + "\n");
+      // A copy whose name flips nowhere has its source's name, which the host numbers apart.
+      const std::string copy = leftRight ? c.leftRight : c.underscore;
+      EXPECT_EQ(SceneText(), std::string("root ") + c.name + "\nroot " + copy +
+                                 (copy == c.name ? "1" : "") + "\n");
     }
   }
 }
@@ -233,6 +238,21 @@ TEST(SideTokens, AreJudgedWithoutTheAppendedSuffix) {
     kelvane::BuildSymmetricCopy(L"Left", L"Right");
     EXPECT_EQ(SceneText(), std::string("root HandLeft\nroot ") + copy + "\n");
   }
+}
+
+// The command run twice on one chain: the second copy lands on a side that has its names, and
+// the host numbers each new object apart; the first copy and the sources keep theirs.
+TEST(SymmetricCopyNumbers, ASecondRunOntoTheSameSideIsNumberedApart) {
+  BuildScene("model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n");
+  for (int run = 0; run < 2; ++run) {
+    xsihost::Select({Object("Rig.L_a")});
+    EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
+  }
+  EXPECT_EQ(
+      SceneText(),
+      "model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n  root R_a -1 0 0\n    bone R_b -2 0 0\n"
+      "  root R_a1 -1 0 0\n    bone R_b1 -2 0 0\n");
+  EXPECT_EQ(LogTexts(), std::vector<std::string>{});
 }
 
 TEST(SymmetricCopyNumbers, RemovesOnlyTheSuffixFollowedByOne) {
@@ -301,7 +321,8 @@ TEST(SymmetricCopyFaults, RaiseDuringDuplicationPropagatesAndRestores) {
 // "DuplicateSymmetry" would then find the other chain by that name and copy it: the run must
 // stop before it, with the names put back and the refusal in the log.
 TEST(SymmetricCopyFaults, ARefusedSuffixRenameStopsBeforeTheDuplication) {
-  BuildScene("null A\n  root L_root\n    bone L_bone1\nnull B\n  root L_root\n    bone L_bone1\n");
+  BuildScene(
+      "model A\n  root L_root\n    bone L_bone1\nmodel B\n  root L_root\n    bone L_bone1\n");
   const std::string before = SceneText();
   const CRef second = xsihost::Describe(Object("B")).children[0];
   xsihost::Select({second});

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "names.h"
 #include "representation.h"
 #include "store.h"
 
@@ -43,8 +44,9 @@ void LogError(const CString& message) {
 
 // Copies `original` with its whole hierarchy as the last child of its own parent, mirrored
 // through the plane x = 0. Copies keep types, order and properties; each copied object is named
-// after its original followed by the copy number, "1". Works without recursion: chains can be
-// thousands of levels deep.
+// after its original followed by the copy number, "1", or where another object of its model
+// holds that name, by the lowest number that none holds (names.h). Works without recursion:
+// chains can be thousands of levels deep.
 Object& CopyMirrored(Object& original) {
   State& state = Host();
   struct Pending {
@@ -60,7 +62,6 @@ Object& CopyMirrored(Object& original) {
     Object& to = Create(Kind::SceneObject);
     const Object& from = state.At(next.from);
     to.type = from.type;
-    to.name = from.name + state.copyNumber;
     if (from.hasPosition) {
       to.hasPosition = true;
       to.x = -from.x;
@@ -68,6 +69,7 @@ Object& CopyMirrored(Object& original) {
       to.z = from.z;
     }
     Append(state.At(next.toParent), to);
+    NameCopy(to, from.name, state.copyNumber);
     if (copyRoot == kNone)
       copyRoot = to.self;
     // Properties now, children later: pushed in reverse so that they are copied, and appended,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "names.h"
 #include "representation.h"
 #include "store.h"
 
@@ -69,7 +70,6 @@ CRef AddObject(const CRef& parent, const CString& type, const CString& name,
     return CRef();
   Object& object = Create(Kind::SceneObject);
   object.type = TypeNumber(type);
-  object.name = name;
   if (position) {
     object.hasPosition = true;
     object.x = position->x;
@@ -77,6 +77,7 @@ CRef AddObject(const CRef& parent, const CString& type, const CString& name,
     object.z = position->z;
   }
   Append(*owner, object);
+  NameApart(object, name);
   return RefOf(object);
 }
 
@@ -89,6 +90,11 @@ CRef AddCustomProperty(const CRef& owner, const CString& name) {
   property.name = name;
   Append(*parent, property);
   return RefOf(property);
+}
+
+CString NameOf(const CRef& ref) {
+  const Object* o = Find(ref);
+  return o != nullptr ? o->name : CString();
 }
 
 ObjectInfo Describe(const CRef& ref) {

@@ -3,6 +3,7 @@
 #include <xsihost/text.h>
 
 #include "backend.h"
+#include "names.h"
 #include "representation.h"
 #include "store.h"
 
@@ -70,7 +71,10 @@ CStatus HostMachinery::Rename(const CRef& ref, const CString& name) {
     return CStatus::Fail;
   if (o->self == Host().sceneRoot)
     return CStatus::AccessDenied;
-  o->name = name;
+  if (o->kind == Kind::SceneObject)
+    NameApart(*o, name);
+  else
+    o->name = name;
   return CStatus::OK;
 }
 

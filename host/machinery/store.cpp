@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "names.h"
 #include "representation.h"
 
 namespace xsihost::machinery {
@@ -103,6 +104,7 @@ void Free(Slot slot) {
   Object& o = state.At(slot);
   if (HasDetails(o.kind))
     state.details.erase(slot);
+  ForgetName(o);
   o.name = XSI::CString();
   o.kind = Kind::Free;
   ++o.generation;
@@ -154,10 +156,7 @@ const XSI::CString& TypeText(const Object& object) {
 }
 
 std::size_t State::TextHash::operator()(const XSI::CString& text) const {
-  std::size_t hash = 14695981039346656037u;  // FNV-1a over the code units
-  for (XSI::ULONG i = 0; i < text.Length(); ++i)
-    hash = (hash ^ text[i]) * 1099511628211u;
-  return hash;
+  return static_cast<std::size_t>(Representation::Hash(text));
 }
 
 std::uint32_t TypeNumber(const XSI::CString& type) {

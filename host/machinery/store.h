@@ -106,6 +106,15 @@ struct State {
   std::uint32_t lastTypeNumber = 0;
   std::size_t fixedTypes = 0;  // the host's own types, first in the table, kept for ever
 
+  // The scene objects by name (names.cpp): an open-addressed table of slots with their names'
+  // hashes, kNone where empty, a power of two long, at most half full.
+  struct NameEntry {
+    Slot slot;
+    std::uint32_t hash;
+  };
+  std::vector<NameEntry> names;
+  std::size_t namesHeld = 0;
+
   Slot sceneRoot = kNone;
   std::vector<std::uint64_t> selection;
   std::vector<LogEntry> log;

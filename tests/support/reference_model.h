@@ -219,18 +219,81 @@ inline void Descendants(Node& node, std::vector<Node*>& out) {
     Descendants(c, out);
 }
 
-inline Node MirroredCopy(const Node& source, const std::u16string& appended) {
-  Node copy = source;
-  copy.id = 0;
-  copy.name += appended;
+// ---- Names kept apart, as the host keeps them ----
+// No two scene objects of one model share a name: one that is created or renamed under a name
+// that another object of its model holds gets that name followed by the lowest number from 1
+// up that none holds; a copy of N is N1, or N2 when N1 is taken. An object's model is its
+// nearest enclosing model, the scene root for one outside any.
+
+// Whether an object of the names that `owner`'s list belongs to, other than `self`, is named
+// `name`: the objects below `owner` down to the next models (which are among them themselves).
+inline bool HeldBelow(const Node& owner, const Node* self, const std::u16string& name) {
+  for (const Node& c : owner.children) {
+    if (&c != self && c.name == name)
+      return true;
+    if (c.type != u"model" && HeldBelow(c, self, name))
+      return true;
+  }
+  return false;
+}
+
+// The model whose names `target` is among, searched below `node`, whose model is `model`.
+inline const Node* ModelBelow(const Node& node, const Node& model, const Node* target) {
+  for (const Node& c : node.children) {
+    if (&c == target)
+      return &model;
+    if (const Node* found = ModelBelow(c, c.type == u"model" ? c : model, target))
+      return found;
+  }
+  return nullptr;
+}
+
+inline std::u16string Numbered(const std::u16string& base, unsigned number) {
+  return base + xsihost::Units(xsihost::Str(std::to_string(number)));
+}
+
+// Gives `object` (in `scene`) `wanted`, or where another object of its model holds that,
+// `base` followed by the lowest number from 1 up that none holds.
+inline void NameApart(const Node& scene, Node& object, const std::u16string& wanted,
+                      const std::u16string& base) {
+  const Node* model = ModelBelow(scene, scene, &object);
+  std::u16string name = wanted;
+  for (unsigned number = 1; HeldBelow(*model, &object, name); ++number)
+    name = Numbered(base, number);
+  object.name = name;
+}
+
+// The mirror image of `from` as a new object, without children: x negated, type, position and
+// custom properties (as new ones) kept.
+inline Node MirroredNode(const Node& from) {
+  Node copy{0, false, from.type, u"", from.position, {}, {}};
   if (copy.position)
     copy.position->x = -copy.position->x;
-  for (Node& p : copy.properties) {
-    p = Node{0, true, p.type, p.name, p.position, {}, {}};
-  }
-  for (size_t i = 0; i < copy.children.size(); ++i)
-    copy.children[i] = MirroredCopy(source.children[i], appended);
+  for (const Node& p : from.properties)
+    copy.properties.push_back(Node{0, true, p.type, p.name, p.position, {}, {}});
   return copy;
+}
+
+// "DuplicateSymmetry": a copy of `from` with its hierarchy as the last child of `parent`, each
+// copy named as it is made, in the host's order: an object, then its children's subtrees.
+inline void CopyMirrored(const Node& scene, const Node& from, Node& parent) {
+  parent.children.push_back(MirroredNode(from));
+  Node& copy = parent.children.back();
+  NameApart(scene, copy, from.name + u"1", from.name);
+  for (const Node& child : from.children)
+    CopyMirrored(scene, child, copy);
+}
+
+// How many units of a copy's name the user knows it by: all but a trailing suffix followed by
+// the digits a host appends to a copy.
+inline std::size_t KnownLength(const std::u16string& name, const std::u16string& suffix) {
+  std::size_t end = name.size();
+  while (end > 0 && name[end - 1] >= u'0' && name[end - 1] <= u'9')
+    --end;
+  if (end < name.size() && end >= suffix.size() &&
+      name.compare(end - suffix.size(), suffix.size(), suffix) == 0)
+    return end - suffix.size();
+  return name.size();
 }
 
 struct Run {
@@ -242,72 +305,63 @@ struct Run {
 struct Prediction {
   Node scene;
   bool completes = false;  // the run made its copy
-  bool ambiguous = false;  // another object had the chain root's suffixed full name: the host
-                           // may duplicate that one, which this model does not follow
 };
 
-// Whether "DuplicateSymmetry" may copy another object than the chain rooted at `selected`:
-// while it runs, the chain carries the suffix, and the host copies the first object with the
-// root's suffixed full name, which should be the root.
-inline bool CopiesAnother(const Node& before, std::uint64_t selected) {
+// The run step by step on `scene`, each name given as the host gives it: the sources get the
+// suffix, the host copies the chain, the sources get their names back, and each copy is renamed
+// for the other side and loses the run's tail. False where the host refuses a copy's empty name.
+inline bool MirrorChain(Node& scene, Node& parent, Node& root, std::u16string from,
+                        std::u16string to) {
   const std::u16string suffix = u"rename_temp_suffix";
-  Node suffixed = before;
-  Node* chain = FindNode(suffixed, selected);
-  if (chain == nullptr)
-    return false;
-  std::vector<Node*> sources{chain};
-  Descendants(*chain, sources);
-  for (Node* s : sources)
-    s->name += suffix;
-  std::u16string target;
-  std::uint64_t first = 0;
-  auto findTarget = [&](const Node& n, const std::u16string& fullName) {
-    if (n.id == selected)
-      target = fullName;
-  };
-  VisitFullNames(suffixed, u"", findTarget);
-  auto firstWithTarget = [&](const Node& n, const std::u16string& fullName) {
-    if (first == 0 && !n.isProperty && fullName == target)
-      first = n.id;
-  };
-  VisitFullNames(suffixed, u"", firstWithTarget);
-  return first != selected;
+  std::vector<Node*> sources;
+  Descendants(root, sources);
+  sources.push_back(&root);
+  std::vector<std::u16string> oldNames;
+  for (Node* s : sources) {
+    oldNames.push_back(s->name);
+    NameApart(scene, *s, s->name + suffix, s->name + suffix);
+  }
+  CopyMirrored(scene, root, parent);  // (room was made: the sources stay where they are)
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    NameApart(scene, *sources[i], oldNames[i], oldNames[i]);
+  Node& copy = parent.children.back();
+  std::vector<Node*> copies;
+  Descendants(copy, copies);
+  copies.push_back(&copy);
+  for (Node* c : copies) {
+    // The tokens count in the name the user knows, without what the run appended.
+    const std::size_t known = KnownLength(c->name, suffix);
+    if (HoldsToken(c->name.substr(0, known), to))
+      std::swap(from, to);
+    const std::u16string renamed =
+        ReplaceTokens(c->name.substr(0, known), from, to) + c->name.substr(known);
+    NameApart(scene, *c, renamed, renamed);
+    const std::u16string stripped = ReplaceAll(c->name, suffix + u"1", u"");
+    if (stripped.empty())
+      return false;  // the host refuses an empty name: the run is undone
+    NameApart(scene, *c, stripped, stripped);
+  }
+  return true;
 }
 
 inline Prediction Predict(const Node& before, const Run& run) {
-  Prediction prediction{before, false, false};
+  Prediction prediction{before, false};
   const Node* parent = nullptr;
   const Node* root = FindNode(before, run.selected, &parent);
   if (root == nullptr || root->isProperty || root->type != u"root" || !run.rule ||
       !Completes(run.faults)) {
     return prediction;
   }
-  const std::u16string suffix = u"rename_temp_suffix";
-  std::u16string from = *run.rule == 4 ? u"Left" : u"L_";
-  std::u16string to = *run.rule == 4 ? u"Right" : u"R_";
-
-  if (CopiesAnother(before, run.selected)) {
-    prediction.ambiguous = true;
-    return prediction;
+  Node scene = before;
+  Node* copyParent = parent == &before ? &scene : FindNode(scene, parent->id);
+  copyParent->children.reserve(copyParent->children.size() + 1);
+  Node* sourceRoot = FindNode(scene, run.selected);
+  const bool left = *run.rule == 4;
+  if (MirrorChain(scene, *copyParent, *sourceRoot, left ? u"Left" : u"L_",
+                  left ? u"Right" : u"R_")) {
+    prediction.scene = std::move(scene);
+    prediction.completes = true;
   }
-
-  const std::u16string appended = suffix + u"1";
-  Node copy = MirroredCopy(*root, appended);
-  std::vector<Node*> copies;
-  Descendants(copy, copies);
-  copies.push_back(&copy);
-  for (Node* c : copies) {
-    // The tokens count in the name the user knows: the source's, without what the run appended.
-    const std::u16string known = c->name.substr(0, c->name.size() - appended.size());
-    if (HoldsToken(known, to))
-      std::swap(from, to);
-    c->name = ReplaceAll(ReplaceTokens(known, from, to) + appended, appended, u"");
-    if (c->name.empty())
-      return prediction;  // the host refuses an empty name: the run is undone
-  }
-  Node* copyParent = parent == &before ? &prediction.scene : FindNode(prediction.scene, parent->id);
-  copyParent->children.push_back(std::move(copy));
-  prediction.completes = true;
   return prediction;
 }
 

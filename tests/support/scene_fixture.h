@@ -17,12 +17,16 @@
 
 namespace kelvane_test {
 
-// Empties the host and builds the scene; a malformed text fails the calling test.
+// Empties the host and builds the scene; a malformed text, or one with two objects of one full
+// name, fails the calling test.
 inline std::vector<XSI::CRef> BuildScene(const std::string& text) {
-  minihost::Scene scene;
+  std::vector<XSI::CRef> refs;
   std::string error;
-  EXPECT_TRUE(minihost::ParseScene(text, "test", scene, error)) << error;
-  return minihost::BuildScene(scene);
+  EXPECT_TRUE(minihost::ReadSceneIntoHost(
+      text, "test", [&](const minihost::SceneLine&, const XSI::CRef& ref) { refs.push_back(ref); },
+      error))
+      << error;
+  return refs;
 }
 
 // The whole scene as text, every object with its type, name and position.

@@ -79,7 +79,7 @@ std::string RegistrationText(const xsihost::RegistrarInfo& info) {
 }
 
 // The objects that --select names, in order; false with `error` set for a name that no object
-// has, or that several share.
+// has. (No two objects share a full name: the host keeps the names of a model apart.)
 bool ResolveSelection(const std::vector<std::string>& wanted, const std::string& fileName,
                       std::vector<XSI::CRef>& selection, std::string& error) {
   if (wanted.empty())
@@ -97,12 +97,6 @@ bool ResolveSelection(const std::vector<std::string>& wanted, const std::string&
   });
   for (const std::string& name : wanted) {
     const std::vector<XSI::CRef>& refs = found[name];
-    if (refs.size() > 1) {
-      error = "--select " + minihost::Excerpt(name) + ": " + std::to_string(refs.size()) +
-              " objects in " + minihost::Printable(fileName) +
-              " have that full name, and a full name must name one (rename all but one)";
-      return false;
-    }
     if (refs.empty()) {
       error = "--select " + minihost::Excerpt(name) + ": no object with that full name in " +
               minihost::Printable(fileName);
@@ -159,12 +153,10 @@ int ReadIntoHost(const minihost::Options& options, ReadScene& scene) {
     std::cerr << "minihost: " << error << "\n";
     return kBadInput;
   }
-  minihost::SceneBuilder builder;
   std::set<std::string> seen;
-  const bool parsed = minihost::ParseScene(
+  const bool parsed = minihost::ReadSceneIntoHost(
       text, minihost::Printable(scene.fileName),
-      [&](const minihost::SceneLine& line) {
-        const XSI::CRef ref = builder.Add(line);
+      [&](const minihost::SceneLine& line, const XSI::CRef& ref) {
         if (line.isProperty)
           return;
         if (!scene.firstRoot.IsValid() && line.type == "root")
@@ -331,6 +323,8 @@ int Run(const minihost::Options& options) {
 
   const std::vector<std::uint64_t> before = minihost::SceneIds();
   const minihost::TextFilter ownNamesBefore = minihost::OwnNames();
+  const std::vector<XSI::CRef> selected = xsihost::Selected();
+  const std::uint64_t chainRoot = selected.empty() ? 0 : xsihost::ObjectId(selected.front());
 
   std::string error;
   xsihost::PluginLoader plugin;
@@ -350,7 +344,8 @@ int Run(const minihost::Options& options) {
   xsihost::ClearFaults();
   plugin.Unload();
   NoteSelectRoot(options);
-  Note(minihost::NoteKeptNames(before, ownNamesBefore));
+  for (const std::string& note : minihost::NoteNumberedNames(before, ownNamesBefore, chainRoot))
+    Note(note);
 
   minihost::ChunkedWriter output(stdout);
   minihost::WriteScene(output);

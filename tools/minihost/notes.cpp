@@ -64,61 +64,135 @@ TextFilter OwnNames() {
   return names;
 }
 
-std::string NoteKeptNames(const std::vector<std::uint64_t>& before,
-                          const TextFilter& ownNamesBefore) {
-  // An object can have another's full name only if it has its own name: the own names sift
-  // out nearly every object before a full name is made for it. First the new objects whose
-  // own name an old one may have, in scene order; then the old objects whose own name one of
-  // those has confirm which full names really were there.
+namespace {
+
+// The own names that `name` may have been given before the host numbered it apart: `name` less
+// each trailing run of digits that makes a number the host appends (no leading 0).
+//   NumberedFrom("L_bone12") gives {"L_bone1", "L_bone"}; NumberedFrom("arm") gives {}.
+std::vector<std::string> NumberedFrom(const std::string& name) {
+  std::vector<std::string> bases;
+  for (std::size_t end = name.size(); end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9';
+       --end) {
+    if (name[end - 1] != '0' && end > 1)
+      bases.push_back(name.substr(0, end - 1));
+  }
+  return bases;
+}
+
+// A new object the host numbered, with the full names it may have been given.
+struct Numbered {
+  std::string fullName;
+  std::vector<std::string> givenFullNames;  // longest first
+};
+
+// What held a full name before the run: nothing known, an object of the chain, another.
+enum class Holder { None, Chain, Other };
+
+// The new objects whose name less a trailing number an old object's own name may be.
+std::vector<Numbered> NumberedCandidates(const std::vector<std::uint64_t>& before,
+                                         const TextFilter& ownNamesBefore, std::size_t& made) {
+  std::vector<Numbered> candidates;
   std::string own;
-  const auto ownNameIn = [&own](const xsihost::SceneEntry& entry, const TextFilter& names) {
-    own.clear();
-    xsihost::AppendUtf8(*entry.name, own);
-    return names.MayHold(own);
-  };
+  std::vector<std::string> bases;
+  VisitFullNames(
+      [&](const xsihost::SceneEntry& entry) {
+        if (entry.isProperty || IsIn(before, xsihost::ObjectId(entry.ref)))
+          return false;
+        ++made;
+        own.clear();
+        xsihost::AppendUtf8(*entry.name, own);
+        bases = NumberedFrom(own);
+        for (const std::string& base : bases) {
+          if (ownNamesBefore.MayHold(base))
+            return true;
+        }
+        return false;
+      },
+      [&](const xsihost::SceneEntry&, const std::string& fullName) {
+        const std::string models = fullName.substr(0, fullName.size() - own.size());
+        Numbered numbered{fullName, {}};
+        for (const std::string& base : bases)
+          numbered.givenFullNames.push_back(models + base);
+        candidates.push_back(std::move(numbered));
+      });
+  return candidates;
+}
+
+// Which old object, of the chain under `chainRoot` or another, holds each of `wanted`'s keys.
+void FindHolders(const std::vector<std::uint64_t>& before, std::uint64_t chainRoot,
+                 std::unordered_map<std::string, Holder>& wanted) {
+  TextFilter ownNames(wanted.size());
+  for (const auto& [fullName, holder] : wanted)
+    ownNames.Add(std::string_view(fullName).substr(fullName.rfind('.') + 1));
+  // The chain is the run of entries deeper than its root that follows it in scene order.
+  int chainDepth = -1;
+  std::string own;
+  VisitFullNames(
+      [&](const xsihost::SceneEntry& entry) {
+        const std::uint64_t id = xsihost::ObjectId(entry.ref);
+        if (chainDepth >= 0 && entry.depth <= chainDepth)
+          chainDepth = -1;
+        if (id == chainRoot)
+          chainDepth = entry.depth;
+        own.clear();
+        xsihost::AppendUtf8(*entry.name, own);
+        return !entry.isProperty && ownNames.MayHold(own) && IsIn(before, id);
+      },
+      [&](const xsihost::SceneEntry&, const std::string& fullName) {
+        const auto it = wanted.find(fullName);
+        if (it != wanted.end())
+          it->second = chainDepth >= 0 ? Holder::Chain : Holder::Other;
+      });
+}
+
+}  // namespace
+
+std::vector<std::string> NoteNumberedNames(const std::vector<std::uint64_t>& before,
+                                           const TextFilter& ownNamesBefore,
+                                           std::uint64_t chainRoot) {
   std::size_t made = 0;
-  std::vector<std::string> candidates;
-  std::unordered_map<std::string, bool> confirmed;
-  VisitFullNames(
-      [&](const xsihost::SceneEntry& entry) {
-        const bool isNew = !entry.isProperty && !IsIn(before, xsihost::ObjectId(entry.ref));
-        made += isNew ? 1 : 0;
-        return isNew && ownNameIn(entry, ownNamesBefore);
-      },
-      [&](const xsihost::SceneEntry&, const std::string& fullName) {
-        candidates.push_back(fullName);
-        confirmed.emplace(fullName, false);
-      });
+  const std::vector<Numbered> candidates = NumberedCandidates(before, ownNamesBefore, made);
   if (candidates.empty())
-    return "";
-  TextFilter candidateOwnNames(candidates.size());
-  for (const std::string& name : candidates)
-    candidateOwnNames.Add(std::string_view(name).substr(name.rfind('.') + 1));
-  VisitFullNames(
-      [&](const xsihost::SceneEntry& entry) {
-        return !entry.isProperty && ownNameIn(entry, candidateOwnNames) &&
-               IsIn(before, xsihost::ObjectId(entry.ref));
-      },
-      [&](const xsihost::SceneEntry&, const std::string& fullName) {
-        const auto it = confirmed.find(fullName);
-        if (it != confirmed.end())
-          it->second = true;
-      });
-  std::vector<std::string> kept;
-  for (const std::string& name : candidates) {
-    if (confirmed[name])
-      kept.push_back(name);
+    return {};
+  std::unordered_map<std::string, Holder> holders;
+  for (const Numbered& numbered : candidates) {
+    for (const std::string& given : numbered.givenFullNames)
+      holders.emplace(given, Holder::None);
   }
-  if (kept.empty())
-    return "";
-  if (kept.size() == made) {
-    return "note: the rule flipped no name: every new object has the full name of an object "
-           "that was there before (does the chain use the other rule?)";
+  FindHolders(before, chainRoot, holders);
+  std::vector<std::string> kept, taken;
+  for (const Numbered& numbered : candidates) {
+    for (const std::string& given : numbered.givenFullNames) {
+      const Holder holder = holders[given];
+      if (holder == Holder::None)
+        continue;
+      (holder == Holder::Chain ? kept : taken).push_back(numbered.fullName);
+      break;
+    }
   }
-  return "note: " + std::to_string(kept.size()) + " of the " + std::to_string(made) +
-         " new objects kept the full name of an object that was there before (no side token "
-         "in it to flip), so --select cannot tell them apart: " +
-         NamesInANote(kept, 0);
+  std::vector<std::string> notes;
+  const std::string of = " of the " + std::to_string(made) + " new objects got a number";
+  if (!kept.empty() && kept.size() == made) {
+    notes.push_back(
+        "note: the rule flipped no name: every new object got a number, as the "
+        "object of the chain it copies has the name it was given (does the chain "
+        "use the other rule?): " +
+        NamesInANote(kept, 0));
+  } else if (!kept.empty()) {
+    notes.push_back("note: " + std::to_string(kept.size()) + of +
+                    ", as the object of the chain it copies has the name it was given (no side "
+                    "token in it to flip): " +
+                    NamesInANote(kept, 0));
+  }
+  if (!taken.empty()) {
+    notes.push_back("note: " +
+                    (taken.size() == made ? "every new object got a number"
+                                          : std::to_string(taken.size()) + of) +
+                    ", as an object outside the chain had the name it was given (is the chain "
+                    "mirrored already?): " +
+                    NamesInANote(taken, 0));
+  }
+  return notes;
 }
 
 }  // namespace minihost

@@ -2,6 +2,11 @@
 
 #include <xsihost/text.h>
 
+#include <cstddef>
+#include <utility>
+
+#include "printable.h"
+
 namespace minihost {
 
 SceneBuilder::SceneBuilder() {
@@ -17,11 +22,76 @@ XSI::CRef SceneBuilder::Add(const SceneLine& line) {
     m_lastType = line.type;
     m_lastTypeText = xsihost::Str(line.type);
   }
-  XSI::CRef ref = line.isProperty ? xsihost::AddCustomProperty(owner, xsihost::Str(line.name))
-                                  : xsihost::AddObject(owner, m_lastTypeText,
-                                                       xsihost::Str(line.name), line.position);
+  const XSI::CString name = xsihost::Str(line.name);
+  XSI::CRef ref = line.isProperty ? xsihost::AddCustomProperty(owner, name)
+                                  : xsihost::AddObject(owner, m_lastTypeText, name, line.position);
+  m_keptName = line.isProperty || !ref.IsValid() || xsihost::NameOf(ref) == name;
   m_parents.push_back(ref);
   return ref;
+}
+
+namespace {
+
+// The full name of the object of line `lineNumber` of a well-formed `text`, and the first line
+// before it with the same one (0 if none).
+void FindFullNameTwice(std::string_view text, int lineNumber, std::string& fullName, int& first) {
+  std::vector<std::string> prefixes{""};  // prefixes[d]: the models' names for depth d
+  std::vector<std::pair<std::string, int>> seen;
+  std::string error;
+  ParseScene(
+      text, "",
+      [&](const SceneLine& line) {
+        if (line.isProperty || line.lineNumber > lineNumber)
+          return;
+        prefixes.resize(static_cast<std::size_t>(line.depth) + 1);
+        const std::string full = prefixes.back() + line.name;
+        prefixes.push_back(line.type == "model" ? full + "." : prefixes.back());
+        if (line.lineNumber == lineNumber)
+          fullName = full;
+        else
+          seen.emplace_back(full, line.lineNumber);
+      },
+      error);
+  first = 0;
+  for (const auto& [full, number] : seen) {
+    if (full == fullName) {
+      first = number;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool ReadSceneIntoHost(std::string_view text, const std::string& fileName,
+                       const std::function<void(const SceneLine&, const XSI::CRef&)>& onLine,
+                       std::string& error) {
+  SceneBuilder builder;
+  int twice = 0;  // the first line whose full name an earlier one has
+  const bool parsed = ParseScene(
+      text, fileName,
+      [&](const SceneLine& line) {
+        if (twice != 0)
+          return;
+        const XSI::CRef ref = builder.Add(line);
+        if (!builder.KeptItsName()) {
+          twice = line.lineNumber;
+          return;
+        }
+        onLine(line, ref);
+      },
+      error);
+  // (A line that ParseScene refuses comes after `twice`, whose line it read.)
+  if (twice != 0) {
+    std::string fullName;
+    int first = 0;
+    FindFullNameTwice(text, twice, fullName, first);
+    error = fileName + ":" + std::to_string(twice) + ": \"" + Printable(fullName) +
+            "\" is the full name of line " + std::to_string(first) +
+            " too: no two objects of one model share a name";
+    return false;
+  }
+  return parsed;
 }
 
 std::vector<XSI::CRef> BuildScene(const Scene& scene) {

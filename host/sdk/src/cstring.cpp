@@ -326,6 +326,28 @@ std::u16string Representation::Units(const CString& text) {
   return units;
 }
 
+std::uint64_t Representation::Hash(const CString& text) {
+  std::uint64_t hash = 14695981039346656037u;
+  if (text.m_handle != nullptr) {
+    const StringData* data = DataOf(text.m_handle);
+    const std::uint32_t length = data->Length();
+    if (data->Narrow()) {
+      const unsigned char* bytes = data->Bytes();
+      for (std::uint32_t i = 0; i < length; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211u;
+    } else {
+      const char16_t* units = data->Units();
+      for (std::uint32_t i = 0; i < length; ++i)
+        hash = (hash ^ units[i]) * 1099511628211u;
+    }
+  }
+  // FNV's low bits hang on the low bits of the units alone; mixed as splitmix64 finishes, texts
+  // that differ in one digit land far apart in a table indexed by the low bits.
+  hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
+  hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebu;
+  return hash ^ (hash >> 31);
+}
+
 bool Representation::Ascii(const CString& text, std::string_view& bytes) {
   if (text.m_handle == nullptr) {
     bytes = std::string_view();

@@ -40,7 +40,9 @@ XSIHOSTAPI void Reset();
 // The scene root, a model named "Scene_Root".
 XSIHOSTAPI XSI::CRef SceneRoot();
 // Adds an object as the last child of `parent` (a scene object). Type "model" makes a model.
-// Gives an invalid reference when `parent` is not a scene object or `name` is empty.
+// Gives an invalid reference when `parent` is not a scene object or `name` is empty. As the
+// host keeps the names of a model apart, a name that another object of the model holds gets the
+// lowest number from 1 up that none holds ("L_arm" beside "L_arm" is "L_arm1").
 XSIHOSTAPI XSI::CRef AddObject(const XSI::CRef& parent, const XSI::CString& type,
                                const XSI::CString& name,
                                std::optional<Position> position = std::nullopt);
@@ -58,6 +60,8 @@ struct ObjectInfo {
   std::vector<XSI::CRef> properties;  // custom properties, in order of creation
   std::optional<Position> position;
 };
+// An object's own name; empty for an invalid reference. (Describe() tells all, at more cost.)
+XSIHOSTAPI XSI::CString NameOf(const XSI::CRef& ref);
 // What the host knows of an object; `valid` false for an invalid reference.
 XSIHOSTAPI ObjectInfo Describe(const XSI::CRef& ref);
 // How many objects the host holds, of every kind (scene objects, properties, registrations,
@@ -146,8 +150,10 @@ class HostFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The text "DuplicateSymmetry" appends to each copy's name: "1" unless a test says otherwise
-// (the real host may append another number when the name is taken).
+// The text "DuplicateSymmetry" appends to each copy's name: "1" unless a test says otherwise;
+// where another object of the copy's model holds that name, the copy gets the lowest number
+// from 1 up that none holds instead (a copy of N is N1, or N2 when N1 is taken). Reset() sets
+// it back to "1".
 XSIHOSTAPI void SetCopyNumber(const XSI::CString& number);
 
 // Makes the named host command refuse: ExecuteCommand reports Fail and changes nothing. Not a

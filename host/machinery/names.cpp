@@ -1,0 +1,162 @@
+#include "names.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "representation.h"
+
+namespace xsihost::machinery {
+
+using XSI::CString;
+using XSI::Representation;
+using NameEntry = State::NameEntry;
+
+namespace {
+
+// A name's hash as the table keeps it: 32 bits, whose low ones give its place (the table is
+// never longer than 2^32), so that neither growing the table nor closing a gap reads an
+// object's record, and a probe reads one only for a name that is likely its own.
+std::uint32_t NameHash(const CString& name) {
+  return static_cast<std::uint32_t>(Representation::Hash(name));
+}
+
+constexpr NameEntry kEmpty{kNone, 0};
+
+void Insert(std::vector<NameEntry>& table, NameEntry entry) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t i = entry.hash & mask;
+  while (table[i].slot != kNone)
+    i = (i + 1) & mask;
+  table[i] = entry;
+}
+
+// Room for one more name, the table at most half full.
+void MakeRoom(State& state) {
+  if (2 * (state.namesHeld + 1) <= state.names.size())
+    return;
+  std::vector<NameEntry> larger(state.names.empty() ? 1024 : 2 * state.names.size(), kEmpty);
+  for (const NameEntry& entry : state.names) {
+    if (entry.slot != kNone)
+      Insert(larger, entry);
+  }
+  state.names.swap(larger);
+}
+
+// Whether a scene object of `object`'s model other than `object` holds `name`. The models are
+// looked up only for an object of that very name: most names are held by none.
+bool Taken(const Object& object, const CString& name, std::uint32_t hash) {
+  State& state = Host();
+  if (state.names.empty())
+    return false;
+  const std::size_t mask = state.names.size() - 1;
+  Slot model = kNone;
+  bool modelKnown = false;
+  for (std::size_t i = hash & mask; state.names[i].slot != kNone; i = (i + 1) & mask) {
+    if (state.names[i].hash != hash || state.names[i].slot == object.self)
+      continue;
+    const Object& other = state.At(state.names[i].slot);
+    if (!(other.name == name))
+      continue;
+    if (!modelKnown) {
+      model = ModelOf(object);
+      modelKnown = true;
+    }
+    if (ModelOf(other) == model)
+      return true;
+  }
+  return false;
+}
+
+// Gives `object` the name, and keeps it among the names.
+void Hold(Object& object, const CString& name, std::uint32_t hash) {
+  State& state = Host();
+  MakeRoom(state);
+  object.name = name;
+  Insert(state.names, NameEntry{object.self, hash});
+  ++state.namesHeld;
+}
+
+// `base` followed by the lowest number from 1 up that no other object of `object`'s model holds.
+void NumberApart(Object& object, const CString& base) {
+  for (std::uint64_t number = 1;; ++number) {
+    const CString name = base + Representation::FromBytes(std::to_string(number));
+    const std::uint32_t hash = NameHash(name);
+    if (!Taken(object, name, hash)) {
+      Hold(object, name, hash);
+      return;
+    }
+  }
+}
+
+// Takes `object`'s entry, of the name hash `hash`, out of the table.
+void Forget(State& state, const Object& object, std::uint32_t hash) {
+  const std::size_t mask = state.names.size() - 1;
+  std::size_t gap = hash & mask;
+  for (; state.names[gap].slot != object.self; gap = (gap + 1) & mask) {
+    if (state.names[gap].slot == kNone)
+      return;  // never held: the scene root
+  }
+  // Backward-shift deletion: each entry after the gap whose home does not lie between the gap
+  // and its place moves into the gap, which moves to where it was.
+  state.names[gap] = kEmpty;
+  for (std::size_t j = (gap + 1) & mask; state.names[j].slot != kNone; j = (j + 1) & mask) {
+    const std::size_t home = state.names[j].hash & mask;
+    const bool between = gap <= j ? (gap < home && home <= j) : (gap < home || home <= j);
+    if (!between) {
+      state.names[gap] = state.names[j];
+      state.names[j] = kEmpty;
+      gap = j;
+    }
+  }
+  --state.namesHeld;
+}
+
+}  // namespace
+
+Slot ModelOf(const Object& object) {
+  State& state = Host();
+  for (Slot s = object.parent; s != kNone; s = state.At(s).parent) {
+    if (IsModel(state.At(s)) || s == state.sceneRoot)
+      return s;
+  }
+  return kNone;
+}
+
+void NameApart(Object& object, const CString& wanted) {
+  const std::uint32_t hash = NameHash(wanted);
+  // The table's two places a rename reads, the old name's and the new one's, lie far apart in a
+  // large scene: both are asked for at once, so that the waits for them overlap.
+  State& state = Host();
+  if (!state.names.empty()) {
+    const std::size_t mask = state.names.size() - 1;
+    __builtin_prefetch(&state.names[hash & mask]);
+    if (object.name.Length() != 0) {
+      const std::uint32_t old = NameHash(object.name);
+      __builtin_prefetch(&state.names[old & mask]);
+      Forget(state, object, old);
+    }
+  }
+  if (Taken(object, wanted, hash))
+    NumberApart(object, wanted);
+  else
+    Hold(object, wanted, hash);
+}
+
+void NameCopy(Object& copy, const CString& original, const CString& number) {
+  const CString wanted = original + number;
+  const std::uint32_t hash = NameHash(wanted);
+  if (Taken(copy, wanted, hash))
+    NumberApart(copy, original);
+  else
+    Hold(copy, wanted, hash);
+}
+
+void ForgetName(const Object& object) {
+  // An object without a name was never held: a new one, or one of another kind.
+  State& state = Host();
+  if (object.kind == Kind::SceneObject && !state.names.empty() && object.name.Length() != 0)
+    Forget(state, object, NameHash(object.name));
+}
+
+}  // namespace xsihost::machinery
