@@ -327,6 +327,19 @@ const CValue kTarget = CValue(L"B:Rig.L_root");
 INSTANTIATE_TEST_SUITE_P(
     Host, HostCommandArguments,
     testing::Values(
+        // The branch prefix, each of its two characters.
+        BadArguments{
+            "DuplicateSymmetry with a target that is not a branch",
+            L"DuplicateSymmetry",
+            {CValue(L"B;Rig.L_root"), true, LONG(1), LONG(1), LONG(0), LONG(0), LONG(0), true},
+            "DuplicateSymmetry: argument 1 must be \"B:\" followed by an object's full "
+            "name, not \"B;Rig.L_root\""},
+        BadArguments{
+            "DuplicateSymmetry with a lower-case branch prefix",
+            L"DuplicateSymmetry",
+            {CValue(L"b:Rig.L_root"), true, LONG(1), LONG(1), LONG(0), LONG(0), LONG(0), true},
+            "DuplicateSymmetry: argument 1 must be \"B:\" followed by an object's full "
+            "name, not \"b:Rig.L_root\""},
         BadArguments{"DuplicateSymmetry with seven arguments",
                      L"DuplicateSymmetry",
                      {kTarget, true, LONG(1), LONG(1), LONG(0), LONG(0), LONG(0)},

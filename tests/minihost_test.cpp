@@ -483,6 +483,13 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "no object with that full name in (standard input); did you mean "
        "Hero.Skel.LeftClavicle?\n",
        ""},
+      // Owners of a typed own name are the full names that end in "." and it; suggestions stop
+      // at three.
+      {"--select of a name that another merely ends in", "model Rig\n  root xL_a\n", "--select L_a",
+       2, "no object with that full name in (standard input) (--list shows every full name)\n", ""},
+      {"--select of an own name that four objects have: three suggested",
+       "model A\n  root x\nmodel B\n  root x\nmodel C\n  root x\nmodel D\n  root x\n", "--select x",
+       2, "did you mean A.x, B.x, C.x?\n", ""},
       {"--fail by a name in the wrong case", "root L_a\n", "--fail putname", 2,
        "--fail putname: no host operation or command named 'putname'; did you mean PutName?\n", ""},
       {"--answer by the item's number, as the dialog takes it", "root L_a\n", "--answer 2", 0, "",
@@ -726,6 +733,18 @@ TEST(MinihostOutput, WriteErrorsAreReported) {
         Contains(run.err, std::string("minihost: cannot write standard output: ") + c.reason))
         << c.line << ": " << run.err;
   }
+}
+
+// A picture that opens but cannot be written exits 3, as standard output does, after the run.
+TEST(MinihostOutput, APictureTheDiskDoesNotTakeExitsThree) {
+  SKIP_WITHOUT_POSIX_SHELL();
+  const std::string scene = WriteTemp("root L_a 1 0 0\n");
+  const Outcome run = Shell("$M " + scene + " --answer L_,R_ --svg /dev/full </dev/null");
+  EXPECT_EQ(run.status, 3) << run.err;
+  EXPECT_TRUE(Contains(run.err, "minihost: cannot write /dev/full: No space left on device\n"))
+      << run.err;
+  EXPECT_EQ(run.out, "root L_a 1 0 0\nroot R_a -1 0 0\n");
+  Remove(scene.c_str());
 }
 
 TEST(MinihostOutput, APictureThatCannotBeWrittenStopsTheRunBeforeItStarts) {

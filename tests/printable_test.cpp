@@ -31,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PrintableCase{"an escape sequence", "a\x1b[31mb", "a\\x1b[31mb"},
                     PrintableCase{"tab, newline, carriage return", "\t\n\r", "\\x09\\x0a\\x0d"},
                     PrintableCase{"NUL and DEL", std::string("a\0\x7f", 3), "a\\x00\\x7f"},
+                    PrintableCase{"the ends of the C0 and DEL escapes", "\x1f \x7e\x7f",
+                                  "\\x1f ~\\x7f"},
+                    PrintableCase{"the ends of the C1 range, and the space after it",
+                                  "\xC2\x80\xC2\x9F\xC2\xA0", "\\u0080\\u009f\xC2\xA0"},
                     PrintableCase{"a C1 control",
                                   "\xC2\x9B"
                                   "2J",

@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "rig.scene:1: '7777777777777777777777777777777777777777... (100001 bytes)' is "
                  "not a decimal number"},
         BadScene{"root \xC3\n", "rig.scene:1: not valid UTF-8 text"},
+        // The typographic spaces U+2000 to U+200A, each end of the range by its own number.
+        BadScene{"root a\n\xE2\x80\x80\xE2\x80\x80"
+                 "bone b\n",
+                 "rig.scene:2: indentation with an en quad (U+2000): indent with spaces (U+0020), "
+                 "two per level"},
+        BadScene{"root a\n\xE2\x80\x81"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a typographic space (U+2001): indent with spaces "
+                 "(U+0020), two per level"},
+        BadScene{"root a\n\xE2\x80\x89"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a typographic space (U+2009): indent with spaces "
+                 "(U+0020), two per level"},
+        BadScene{"root a\n\xE2\x80\x8A"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a typographic space (U+200A): indent with spaces "
+                 "(U+0020), two per level"},
         BadScene{"property p 1 2 3\n", "rig.scene:1: a property has no position"},
         BadScene{"root a\n  property p\n    bone b\n", "rig.scene:3: a property has no children"},
         BadScene{"# fine\n\nroot a\nroot\n", "rig.scene:4: missing name after 'root'"}),

@@ -228,8 +228,11 @@ TEST(SideTokens, FlipOnlyWhereTheyStandAsTokens) {
 // The side of a copy is judged without what the run appended to its name, also when the host
 // numbers a copy with something other than "1".
 TEST(SideTokens, AreJudgedWithoutTheAppendedSuffix) {
-  const std::pair<const char*, const char*> numbered[] = {
-      {"1", "HandRight"}, {"2", "HandRightrename_temp_suffix2"}, {"17", "HandRight7"}};
+  const std::pair<const char*, const char*> numbered[] = {{"1", "HandRight"},
+                                                          {"2", "HandRightrename_temp_suffix2"},
+                                                          {"9", "HandRightrename_temp_suffix9"},
+                                                          {"17", "HandRight7"},
+                                                          {"19", "HandRight9"}};
   for (const auto& [number, copy] : numbered) {
     SCOPED_TRACE(number);
     BuildScene("root HandLeft\n");

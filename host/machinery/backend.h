@@ -36,10 +36,8 @@ class HostMachinery final : public Machinery {
   XSI::CStatus AddParameter(const XSI::CRef& property, const XSI::CString& scriptName,
                             XSI::LONG dataType, XSI::LONG capabilities, const XSI::CString& name,
                             const XSI::CString& description, const XSI::CValue& defaultValue,
-                            XSI::CRef& created) override;
+                            const ParameterRange& range, XSI::CRef& created) override;
   XSI::CValue ParameterValueOf(const XSI::CRef& owner, const XSI::CString& scriptName) override;
-  // Adds an enumeration control to a property's page; `items` alternates labels and values, and
-  // a trailing label without a value is dropped. False when `property` is none.
   bool AddEnumControl(const XSI::CRef& property, const XSI::CString& scriptName,
                       const XSI::CValueArray& items, const XSI::CString& label,
                       const XSI::CValue& style) override;

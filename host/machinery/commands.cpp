@@ -157,8 +157,14 @@ CStatus DuplicateSymmetry(const CValueArray& arguments, CValue& result) {
   if (!CheckArguments(L"DuplicateSymmetry", arguments, rules))
     return CStatus::InvalidArgument;
   const CString& target = Representation::String(arguments[0]);
-  const CString fullName =
-      target[0] == u'B' && target[1] == u':' ? Representation::From(target, 2) : CString();
+  if (target.Length() < 2 || target[0] != u'B' || target[1] != u':') {
+    LogError(
+        L"DuplicateSymmetry: argument 1 must be \"B:\" followed by an object's full name, "
+        L"not \"" +
+        target + L"\"");
+    return CStatus::InvalidArgument;
+  }
+  const CString fullName = Representation::From(target, 2);
   Object* original = FindKind(FindByFullName(fullName), Kind::SceneObject);
   if (original == nullptr || original->self == Host().sceneRoot) {
     LogError(L"DuplicateSymmetry: no object named " + fullName);

@@ -297,7 +297,7 @@ CValue ParameterValue(const CRef& property, const CString& scriptName) {
 
 bool SetParameterValue(const CRef& property, const CString& scriptName, const CValue& value) {
   Object* p = ParameterOf(property, scriptName);
-  if (p == nullptr)
+  if (p == nullptr || !TakesValue(*p, value))
     return false;
   DetailsOf(*p).value = value;
   return true;

@@ -31,6 +31,14 @@ struct Counting {
 
 enum class RegistrarText { Author, Email, Url };
 
+// The bounds that AddParameter takes for a parameter's values.
+struct ParameterRange {
+  XSI::CValue minimum;
+  XSI::CValue maximum;
+  XSI::CValue suggestedMinimum;
+  XSI::CValue suggestedMaximum;
+};
+
 class Machinery {
  public:
   explicit Machinery(Counting& counting) : counting(counting) {}
@@ -61,14 +69,20 @@ class Machinery {
   // "CustomProperty" or an empty name.
   virtual XSI::CStatus AddProperty(const XSI::CRef& owner, const XSI::CValue& preset,
                                    const XSI::CString& name, XSI::CRef& created) = 0;
-  // A parameter of a property. InvalidArgument for an empty or taken scripting name.
+  // A parameter of a property, with the range its values keep to. InvalidArgument for an empty
+  // or taken scripting name; a data type other than siInt4, the only one the stand-in models;
+  // a default or a bound that is not an integer; a least bound above its greatest, of the range
+  // or of the suggested range; a suggested range outside the range; a default outside it.
   virtual XSI::CStatus AddParameter(const XSI::CRef& property, const XSI::CString& scriptName,
                                     XSI::LONG dataType, XSI::LONG capabilities,
                                     const XSI::CString& name, const XSI::CString& description,
-                                    const XSI::CValue& defaultValue, XSI::CRef& created) = 0;
+                                    const XSI::CValue& defaultValue, const ParameterRange& range,
+                                    XSI::CRef& created) = 0;
   virtual XSI::CValue ParameterValueOf(const XSI::CRef& owner, const XSI::CString& scriptName) = 0;
-  // Adds an enumeration control to a property's page; `items` alternates labels and values, and
-  // a trailing label without a value is dropped. False when `property` is none.
+  // Adds an enumeration control to a property's page; `items` alternates labels (strings) and
+  // values. False, adding nothing, when `property` is none, has no parameter of `scriptName`,
+  // or `items` is not pairs of a string and a value the parameter takes (a trailing label
+  // without a value among them).
   virtual bool AddEnumControl(const XSI::CRef& property, const XSI::CString& scriptName,
                               const XSI::CValueArray& items, const XSI::CString& label,
                               const XSI::CValue& style) = 0;

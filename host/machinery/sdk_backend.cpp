@@ -28,7 +28,33 @@ Object* FindParameter(const Object& property, const CString& scriptName) {
   return found;
 }
 
+// Whether a parameter of `dataType` can have `defaultValue` and `range`: integers, each least
+// bound at most its greatest, the suggested range inside the range, the default inside it.
+bool RangeHolds(LONG dataType, const CValue& defaultValue, const ParameterRange& range) {
+  for (const CValue* value : {&defaultValue, &range.minimum, &range.maximum,
+                              &range.suggestedMinimum, &range.suggestedMaximum}) {
+    if (value->GetType() != CValue::siInt4)
+      return false;
+  }
+  const LONG least = Representation::Long(range.minimum);
+  const LONG greatest = Representation::Long(range.maximum);
+  const LONG suggestedLeast = Representation::Long(range.suggestedMinimum);
+  const LONG suggestedGreatest = Representation::Long(range.suggestedMaximum);
+  const LONG value = Representation::Long(defaultValue);
+  return dataType == CValue::siInt4 && least <= suggestedLeast &&
+         suggestedLeast <= suggestedGreatest && suggestedGreatest <= greatest && least <= value &&
+         value <= greatest;
+}
+
 }  // namespace
+
+bool TakesValue(const Object& parameter, const CValue& value) {
+  const Details& details = DetailsOf(parameter);
+  if (value.GetType() != CValue::siInt4)
+    return false;
+  const LONG number = Representation::Long(value);
+  return details.minimum <= number && number <= details.maximum;
+}
 
 HostMachinery::HostMachinery() : Machinery(theCounting) {}
 
@@ -118,12 +144,14 @@ CStatus HostMachinery::AddProperty(const CRef& owner, const CValue& preset, cons
 CStatus HostMachinery::AddParameter(const CRef& property, const CString& scriptName, LONG dataType,
                                     LONG capabilities, const CString& name,
                                     const CString& description, const CValue& defaultValue,
-                                    CRef& created) {
+                                    const ParameterRange& range, CRef& created) {
   Object* owner = FindKind(property, Kind::Property);
   if (owner == nullptr)
     return CStatus::Fail;
-  if (scriptName.Length() == 0 || FindParameter(*owner, scriptName) != nullptr)
+  if (scriptName.Length() == 0 || FindParameter(*owner, scriptName) != nullptr ||
+      !RangeHolds(dataType, defaultValue, range)) {
     return CStatus::InvalidArgument;
+  }
   Object& parameter = Create(Kind::Parameter);
   parameter.type = TypeNumber(L"Parameter");
   parameter.name = name.Length() != 0 ? name : scriptName;
@@ -133,6 +161,8 @@ CStatus HostMachinery::AddParameter(const CRef& property, const CString& scriptN
   details.dataType = dataType;
   details.capabilities = capabilities;
   details.value = defaultValue;
+  details.minimum = Representation::Long(range.minimum);
+  details.maximum = Representation::Long(range.maximum);
   Append(*owner, parameter);
   created = RefOf(parameter);
   return CStatus::OK;
@@ -148,7 +178,8 @@ bool HostMachinery::AddEnumControl(const CRef& property, const CString& scriptNa
                                    const XSI::CValueArray& items, const CString& label,
                                    const CValue& style) {
   Object* owner = FindKind(property, Kind::Property);
-  if (owner == nullptr)
+  const Object* parameter = owner != nullptr ? FindParameter(*owner, scriptName) : nullptr;
+  if (parameter == nullptr || items.GetCount() % 2 != 0)
     return false;
   DialogControl control;
   control.scriptName = scriptName;
@@ -157,9 +188,9 @@ bool HostMachinery::AddEnumControl(const CRef& property, const CString& scriptNa
     control.style = Representation::String(style);
   for (LONG i = 0; i + 1 < items.GetCount(); i += 2) {
     const CValue& itemLabel = items[i];
-    CString text =
-        itemLabel.GetType() == CValue::siString ? Representation::String(itemLabel) : CString();
-    control.items.push_back(DialogItem{text, items[i + 1]});
+    if (itemLabel.GetType() != CValue::siString || !TakesValue(*parameter, items[i + 1]))
+      return false;
+    control.items.push_back(DialogItem{Representation::String(itemLabel), items[i + 1]});
   }
   auto& controls = DetailsOf(*owner).controls;
   controls.push_back(std::move(control));

@@ -67,6 +67,8 @@ struct Details {
   // Parameter.
   XSI::CString scriptName;
   XSI::CValue value;
+  XSI::LONG minimum = 0;  // the range its values keep to
+  XSI::LONG maximum = 0;
   XSI::LONG dataType = 0;
   XSI::LONG capabilities = 0;
   XSI::CString description;
@@ -185,6 +187,8 @@ void Append(Object& owner, Object& child);
 // selection.
 void Remove(Object& object);
 Details& DetailsOf(const Object& object);
+// Whether a parameter takes `value`: an integer within the range it was made with.
+bool TakesValue(const Object& parameter, const XSI::CValue& value);
 const XSI::CString& TypeText(const Object& object);
 std::uint32_t TypeNumber(const XSI::CString& type);
 // The number of "model", the first of the host's own types.

@@ -184,7 +184,7 @@ std::string UnicodeSpace(std::string_view text) {
   // U+2001 to U+200A, the other typographic spaces.
   if (text.size() >= 3 && text.substr(0, 2) == "\xE2\x80" &&
       static_cast<unsigned char>(text[2]) >= 0x81 && static_cast<unsigned char>(text[2]) <= 0x8A)
-    return "a typographic space (U+20" + std::string(1, "0123456789A"[text[2] - '\x80']) + ")";
+    return "a typographic space (U+200" + std::string(1, "0123456789A"[text[2] - '\x80']) + ")";
   return "";
 }
 

@@ -111,15 +111,17 @@ CRefArray X3DObject::GetChildren() const {
 CStatus CustomProperty::AddParameter(const CString& scriptName, CValue::DataType type,
                                      LONG capabilities, const CString& name,
                                      const CString& description, const CValue& defaultValue,
-                                     const CValue& /*minimum*/, const CValue& /*maximum*/,
-                                     const CValue& /*suggestedMinimum*/,
-                                     const CValue& /*suggestedMaximum*/, Parameter& parameter) {
+                                     const CValue& minimum, const CValue& maximum,
+                                     const CValue& suggestedMinimum,
+                                     const CValue& suggestedMaximum, Parameter& parameter) {
   Machinery& host = Bound();
   if (!Allowed(host, "CustomProperty::AddParameter", Op::Change))
     return CStatus::Fail;
   CRef created;
+  const xsihost::machinery::ParameterRange range{minimum, maximum, suggestedMinimum,
+                                                 suggestedMaximum};
   const CStatus status = host.AddParameter(m_ref, scriptName, static_cast<LONG>(type), capabilities,
-                                           name, description, defaultValue, created);
+                                           name, description, defaultValue, range, created);
   if (status.Succeeded())
     parameter = Parameter(created);
   return status;

@@ -138,7 +138,8 @@ XSIHOSTAPI void SetDialogResponder(DialogResponder responder);
 
 // Current value of a parameter of a property; empty when there is none.
 XSIHOSTAPI XSI::CValue ParameterValue(const XSI::CRef& property, const XSI::CString& scriptName);
-// Sets a parameter's value; false when the property has no such parameter.
+// Sets a parameter's value; false, changing nothing, when the property has no such parameter or
+// the value is not one it takes (an integer within the range it was made with).
 XSIHOSTAPI bool SetParameterValue(const XSI::CRef& property, const XSI::CString& scriptName,
                                   const XSI::CValue& value);
 
