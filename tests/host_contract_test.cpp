@@ -189,6 +189,27 @@ TEST(DuplicateSymmetry, CopiesAPropertyWithItsValuesAndItsPage) {
   EXPECT_TRUE(property.GetParameterValue(L"P") == CValue(LONG(5)));
 }
 
+// Names stay apart through many creations and renames (the table of names grows, and closes
+// each gap a rename leaves): every name held is found again, and taking it gives a number.
+TEST(NamesApart, StayApartThroughManyRenames) {
+  std::string scene = "model Rig\n";
+  for (int i = 0; i < 3000; ++i)
+    scene += "  bone o" + std::to_string(i) + "x\n";
+  BuildScene(scene);
+  const std::vector<CRef> bones = xsihost::Describe(Object("Rig")).children;
+  for (std::size_t i = 0; i < bones.size(); i += 2)
+    SIObject(bones[i]).PutName(xsihost::Str("p" + std::to_string(i) + "x"));
+  const CRef extra = xsihost::AddObject(Object("Rig"), L"bone", L"extra");
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    const std::string held = (i % 2 == 0 ? "p" : "o") + std::to_string(i) + "x";
+    ASSERT_EQ(SIObject(extra).PutName(xsihost::Str(held)), CStatus::OK);
+    ASSERT_EQ(kelvane_test::NameOf(extra), held + "1") << held;
+  }
+  // A name let go is free again.
+  EXPECT_EQ(SIObject(extra).PutName(L"o0x"), CStatus::OK);
+  EXPECT_EQ(kelvane_test::NameOf(extra), "o0x");
+}
+
 // The plug-in's bookkeeping: an attribute put twice holds the last value, once; the two flags
 // of a menu are kept each in its place.
 TEST(Bookkeeping, KeepsTheLastAttributeAndEachMenuFlag) {
