@@ -43,8 +43,12 @@ inline XSI::CRef BuildRig(int count, bool deep) {
   return root;
 }
 
-// The arguments the plug-in gives "DuplicateSymmetry", for the root that BuildRig makes.
+// The arguments the plug-in gives "DuplicateSymmetry", for the root that BuildRig makes. The
+// copies are named with a number of their own: "LeftBone1" followed by "1" is "LeftBone11", which
+// the rig has, and the host would number that copy past every "LeftBone1<k>" of the rig. The
+// command's own copies never meet that: the suffix on every source keeps them apart.
 inline XSI::CValueArray DuplicateRigArguments() {
+  xsihost::SetCopyNumber(L"_copy");
   XSI::CValueArray arguments;
   arguments.Add(L"B:Rig.LeftRoot");
   arguments.Add(true);

@@ -116,11 +116,22 @@ void Forget(State& state, const Object& object, std::uint32_t hash) {
 
 Slot ModelOf(const Object& object) {
   State& state = Host();
+  Slot model = kNone;
   for (Slot s = object.parent; s != kNone; s = state.At(s).parent) {
-    if (IsModel(state.At(s)) || s == state.sceneRoot)
-      return s;
+    const Object& owner = state.At(s);
+    if (IsModel(owner) || s == state.sceneRoot) {
+      model = s;
+      break;
+    }
+    // An owner that is no model has the model of the objects under it.
+    const State::ModelMemo& known = state.modelMemo[s % State::kModelMemo];
+    if (known.slot == s && known.generation == owner.generation) {
+      model = known.model;
+      break;
+    }
   }
-  return kNone;
+  state.modelMemo[object.self % State::kModelMemo] = {object.self, object.generation, model};
+  return model;
 }
 
 void NameApart(Object& object, const CString& wanted) {

@@ -116,6 +116,15 @@ struct State {
   };
   std::vector<NameEntry> names;
   std::size_t namesHeld = 0;
+  // The model of the objects last asked for (names.cpp's ModelOf), by slot: an object's model
+  // never changes, so a chain thousands of levels deep is walked once, not once a name.
+  struct ModelMemo {
+    Slot slot = kNone;
+    std::uint32_t generation = 0;
+    Slot model = kNone;
+  };
+  static constexpr std::size_t kModelMemo = 1024;
+  ModelMemo modelMemo[kModelMemo];
 
   Slot sceneRoot = kNone;
   std::vector<std::uint64_t> selection;

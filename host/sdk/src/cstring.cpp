@@ -327,22 +327,27 @@ std::u16string Representation::Units(const CString& text) {
 }
 
 std::uint64_t Representation::Hash(const CString& text) {
-  std::uint64_t hash = 14695981039346656037u;
+  // A text's bytes as it is stored, eight at a time: a text is narrow exactly when it can be, so
+  // equal texts are stored, and hashed, alike.
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
+  std::uint64_t hash = 0;
   if (text.m_handle != nullptr) {
     const StringData* data = DataOf(text.m_handle);
-    const std::uint32_t length = data->Length();
-    if (data->Narrow()) {
-      const unsigned char* bytes = data->Bytes();
-      for (std::uint32_t i = 0; i < length; ++i)
-        hash = (hash ^ bytes[i]) * 1099511628211u;
-    } else {
-      const char16_t* units = data->Units();
-      for (std::uint32_t i = 0; i < length; ++i)
-        hash = (hash ^ units[i]) * 1099511628211u;
+    std::size_t bytes = BytesOf(data->Length(), data->Narrow()) - sizeof(StringData);
+    const unsigned char* at = data->Bytes();
+    hash = bytes * kMultiplier;
+    for (; bytes >= 8; bytes -= 8, at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      hash = (hash ^ word) * kMultiplier;
+      hash ^= hash >> 29;
     }
+    std::uint64_t last = 0;
+    std::memcpy(&last, at, bytes);
+    hash = (hash ^ last) * kMultiplier;
   }
-  // FNV's low bits hang on the low bits of the units alone; mixed as splitmix64 finishes, texts
-  // that differ in one digit land far apart in a table indexed by the low bits.
+  // Mixed as splitmix64 finishes: every bit of the text reaches the low bits, which a table
+  // indexes by.
   hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
   hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebu;
   return hash ^ (hash >> 31);

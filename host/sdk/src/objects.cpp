@@ -112,8 +112,8 @@ CStatus CustomProperty::AddParameter(const CString& scriptName, CValue::DataType
                                      LONG capabilities, const CString& name,
                                      const CString& description, const CValue& defaultValue,
                                      const CValue& minimum, const CValue& maximum,
-                                     const CValue& suggestedMinimum,
-                                     const CValue& suggestedMaximum, Parameter& parameter) {
+                                     const CValue& suggestedMinimum, const CValue& suggestedMaximum,
+                                     Parameter& parameter) {
   Machinery& host = Bound();
   if (!Allowed(host, "CustomProperty::AddParameter", Op::Change))
     return CStatus::Fail;

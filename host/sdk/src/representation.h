@@ -38,8 +38,8 @@ struct XSISDKAPI Representation {
   static bool Ascii(const CString& text, std::string_view& bytes);
   // The texts `parts[0]` to `parts[count - 1]` joined by `separator`, made at once.
   static CString Join(const CString* const* parts, std::size_t count, char16_t separator);
-  // A hash of the code units of `text` (FNV-1a, then mixed so that every bit counts): equal
-  // texts hash alike, whichever way each is stored.
+  // A hash of the code units of `text`, every bit of it mixed into every bit of the result:
+  // equal texts hash alike.
   static std::uint64_t Hash(const CString& text);
   // The units [begin, Length()) of `text`.
   static CString From(const CString& text, ULONG begin);
