@@ -30,6 +30,32 @@ CustomProperty NewProperty() {
   return property;
 }
 
+// The arguments the plug-in gives "DuplicateSymmetry" for `target` ("B:" and a full name).
+CValueArray DuplicateArguments(const wchar_t* target) {
+  CValueArray arguments;
+  for (const CValue& v : {CValue(target), CValue(true), CValue(LONG(1)), CValue(LONG(1)),
+                          CValue(LONG(0)), CValue(LONG(0)), CValue(LONG(0)), CValue(true)})
+    arguments.Add(v);
+  return arguments;
+}
+
+// The controls that the modal dialog of `property` shows.
+std::vector<xsihost::DialogControl> ShownControls(const CRef& property) {
+  std::vector<xsihost::DialogControl> shown;
+  xsihost::SetDialogResponder([&](const xsihost::DialogRequest& request) {
+    shown = request.controls;
+    return xsihost::DialogAnswer::Cancel;
+  });
+  CValueArray arguments(5);
+  arguments[0] = property;
+  arguments[3] = LONG(4);
+  arguments[4] = false;
+  CValue cancelled;
+  Application().ExecuteCommand(L"InspectObj", arguments, cancelled);
+  xsihost::SetDialogResponder(nullptr);
+  return shown;
+}
+
 CStatus AddEnum(CustomProperty& property, CValue::DataType type, const CValue& value, LONG least,
                 LONG greatest, LONG suggestedLeast, LONG suggestedGreatest) {
   Parameter made;
@@ -121,18 +147,7 @@ TEST(AddEnumControl, TakesPairsOfALabelAndAValueOfTheParameter) {
       items.Add(item);
     EXPECT_EQ(property.GetPPGLayout().AddEnumControl(c.scriptName, items, L"Choice").IsValid(),
               c.added);
-    std::vector<xsihost::DialogControl> shown;
-    xsihost::SetDialogResponder([&](const xsihost::DialogRequest& request) {
-      shown = request.controls;
-      return xsihost::DialogAnswer::Cancel;
-    });
-    CValueArray arguments(5);
-    arguments[0] = CRef(property);
-    arguments[2] = L"T";
-    arguments[3] = LONG(4);
-    arguments[4] = false;
-    CValue cancelled;
-    Application().ExecuteCommand(L"InspectObj", arguments, cancelled);
+    const std::vector<xsihost::DialogControl> shown = ShownControls(property);
     ASSERT_EQ(shown.size(), c.added ? 1u : 0u);
     if (c.added)
       EXPECT_EQ(shown[0].items.size(), c.items.size() / 2);
@@ -156,28 +171,15 @@ TEST(DuplicateSymmetry, CopiesAPropertyWithItsValuesAndItsPage) {
   items[3] = LONG(5);
   ASSERT_TRUE(
       property.GetPPGLayout().AddEnumControl(L"P", items, L"Choice", siControlCombo).IsValid());
-  CValueArray arguments;
-  for (const CValue& v : {CValue(L"B:L_a"), CValue(true), CValue(LONG(1)), CValue(LONG(1)),
-                          CValue(LONG(0)), CValue(LONG(0)), CValue(LONG(0)), CValue(true)})
-    arguments.Add(v);
   CValue copy;
-  ASSERT_EQ(Application().ExecuteCommand(L"DuplicateSymmetry", arguments, copy), CStatus::OK);
+  ASSERT_EQ(Application().ExecuteCommand(L"DuplicateSymmetry", DuplicateArguments(L"B:L_a"), copy),
+            CStatus::OK);
   const std::vector<CRef> copied = xsihost::Describe(copy).properties;
   ASSERT_EQ(copied.size(), 1u);
   EXPECT_FALSE(copied[0] == CRef(property));
   EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(copied[0]).name), "Rig");
   EXPECT_TRUE(xsihost::ParameterValue(copied[0], L"P") == CValue(LONG(5)));
-  std::vector<xsihost::DialogControl> page;
-  xsihost::SetDialogResponder([&](const xsihost::DialogRequest& request) {
-    page = request.controls;
-    return xsihost::DialogAnswer::Cancel;
-  });
-  CValueArray inspect(5);
-  inspect[0] = copied[0];
-  inspect[3] = LONG(4);
-  inspect[4] = false;
-  CValue cancelled;
-  Application().ExecuteCommand(L"InspectObj", inspect, cancelled);
+  const std::vector<xsihost::DialogControl> page = ShownControls(copied[0]);
   ASSERT_EQ(page.size(), 1u);
   EXPECT_EQ(xsihost::ToUtf8(page[0].label), "Choice");
   EXPECT_EQ(xsihost::ToUtf8(page[0].style), "Combo");
@@ -266,12 +268,9 @@ TEST(Reset, ForgetsWhatTheLastSceneWasTold) {
   xsihost::Reset();
   EXPECT_TRUE(xsihost::Log().empty());
   BuildScene("root a 1 0 0\n");
-  CValueArray arguments;
-  for (const CValue& v : {CValue(L"B:a"), CValue(true), CValue(LONG(1)), CValue(LONG(1)),
-                          CValue(LONG(0)), CValue(LONG(0)), CValue(LONG(0)), CValue(true)})
-    arguments.Add(v);
   CValue copy;
-  ASSERT_EQ(Application().ExecuteCommand(L"DuplicateSymmetry", arguments, copy), CStatus::OK);
+  ASSERT_EQ(Application().ExecuteCommand(L"DuplicateSymmetry", DuplicateArguments(L"B:a"), copy),
+            CStatus::OK);
   EXPECT_EQ(kelvane_test::NameOf(copy), "a1");
   CValueArray deleted(1);
   deleted[0] = copy;
