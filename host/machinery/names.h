@@ -19,9 +19,10 @@ namespace xsihost::machinery {
 // `wanted`.
 void NameApart(Object& object, const XSI::CString& wanted);
 
-// Names `copy` (a scene object already in its owner's list) for the copy of an object named
-// `original`: `original` followed by `number` where no other scene object of its model holds
-// that, otherwise `original` followed by the lowest number from 1 up that none holds.
+// Names `copy`, a new scene object already in its owner's list and not named yet, for the copy of
+// an object named `original`: `original` followed by `number` where no other scene object of its
+// model holds that, otherwise `original` followed by the lowest number from 1 up that none
+// holds.
 void NameCopy(Object& copy, const XSI::CString& original, const XSI::CString& number);
 
 // Takes a scene object's name out of the names kept apart, before the object is freed or
