@@ -149,8 +149,9 @@ TEST(AddEnumControl, TakesPairsOfALabelAndAValueOfTheParameter) {
               c.added);
     const std::vector<xsihost::DialogControl> shown = ShownControls(property);
     ASSERT_EQ(shown.size(), c.added ? 1u : 0u);
-    if (c.added)
+    if (c.added) {
       EXPECT_EQ(shown[0].items.size(), c.items.size() / 2);
+    }
   }
 }
 
