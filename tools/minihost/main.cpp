@@ -85,7 +85,7 @@ bool ResolveSelection(const std::vector<std::string>& wanted, const std::string&
   if (wanted.empty())
     return true;
   // One pass over the scene finds every wanted name.
-  std::map<std::string, std::vector<XSI::CRef>> found;
+  std::map<std::string, XSI::CRef> found;
   for (const std::string& name : wanted)
     found[name];
   minihost::VisitFullNames([&](const xsihost::SceneEntry& entry, const std::string& fullName) {
@@ -93,11 +93,11 @@ bool ResolveSelection(const std::vector<std::string>& wanted, const std::string&
       return;
     const auto it = found.find(fullName);
     if (it != found.end())
-      it->second.push_back(entry.ref);
+      it->second = entry.ref;
   });
   for (const std::string& name : wanted) {
-    const std::vector<XSI::CRef>& refs = found[name];
-    if (refs.empty()) {
+    const XSI::CRef& ref = found[name];
+    if (!ref.IsValid()) {
       error = "--select " + minihost::Excerpt(name) + ": no object with that full name in " +
               minihost::Printable(fileName);
       // The objects whose own name it is, then the names a slip of the keyboard away.
@@ -118,7 +118,7 @@ bool ResolveSelection(const std::vector<std::string>& wanted, const std::string&
                                    : minihost::DidYouMean(suggestions);
       return false;
     }
-    selection.push_back(refs.front());
+    selection.push_back(ref);
   }
   return true;
 }
