@@ -13,6 +13,8 @@ using namespace XSI;
 SourceNames::SourceNames(const CRefArray& objects)
     : m_objects(objects), m_state(static_cast<std::size_t>(objects.GetCount()), Name::Old) {
   m_names.reserve(m_state.size());
+  for (std::size_t i = 0; i < m_state.size(); ++i)
+    m_names.push_back(SIObject(m_objects[static_cast<LONG>(i)]).GetName());
 }
 
 SourceNames::~SourceNames() {
@@ -24,7 +26,9 @@ SourceNames::~SourceNames() {
     try {
       PutBack(i);
     } catch (...) {
-      ReportQuietly(NotPutBack(i));
+      // Once the host took the old name, only the reading back raised: the name is back.
+      if (m_state[i] == Name::Suffixed)
+        ReportNotPutBackQuietly(i);
     }
   }
 }
@@ -32,8 +36,7 @@ SourceNames::~SourceNames() {
 bool SourceNames::AppendSuffix(const CString& suffix) {
   m_suffix = suffix;
   for (std::size_t i = 0; i < m_state.size(); ++i) {
-    m_names.emplace_back();
-    if (!AppendToName(CValue(m_objects[static_cast<LONG>(i)]), suffix, &m_names.back()))
+    if (!Rename(CValue(m_objects[static_cast<LONG>(i)]), m_names[i], m_names[i] + suffix))
       return false;
     m_state[i] = Name::Suffixed;
   }
@@ -51,22 +54,36 @@ bool SourceNames::Restore() {
   return all;
 }
 
-const CString& SourceNames::OldName(std::size_t index) const {
-  return m_names[index];
-}
-
 bool SourceNames::PutBack(std::size_t index) {
-  const bool back =
-      SIObject(m_objects[static_cast<LONG>(index)]).PutName(OldName(index)).Succeeded();
-  m_state[index] = back ? Name::Back : Name::Refused;
-  if (!back)
-    Report(NotPutBack(index));
-  return back;
+  SIObject object(m_objects[static_cast<LONG>(index)]);
+  const CString& old = m_names[index];
+  // The host may give a name it keeps for another object a number: only the name read back
+  // tells whether the object has its own again.
+  const bool put = object.PutName(old).Succeeded();
+  // Should the reading raise, an object the host gave its name is done with; one it refused is
+  // tried again, and logged, as the run unwinds.
+  if (put)
+    m_state[index] = Name::Back;
+  const CString now = object.GetName();
+  if (put && now == old)
+    return true;
+  m_state[index] = Name::Refused;
+  Report(NotPutBack(index, now));
+  return false;
 }
 
-CString SourceNames::NotPutBack(std::size_t index) const {
-  return L"The host did not give " + Quoted(OldName(index) + m_suffix) +
-         L" its name back (PutName): rename it " + Quoted(OldName(index)) + L" by hand.";
+CString SourceNames::NotPutBack(std::size_t index, const CString& now) const {
+  return L"The host did not give " + Quoted(now) + L" its name back (PutName): rename it " +
+         Quoted(m_names[index]) + L" by hand.";
+}
+
+void SourceNames::ReportNotPutBackQuietly(std::size_t index) const noexcept {
+  try {
+    const CString now = SIObject(m_objects[static_cast<LONG>(index)]).GetName();
+    Report(NotPutBack(index, now));
+  } catch (...) {
+    ReportQuietly(NotPutBack(index, m_names[index] + m_suffix));
+  }
 }
 
 }  // namespace kelvane

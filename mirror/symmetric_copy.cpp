@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "copy_name.h"
 #include "host_protocol.h"
@@ -17,7 +18,6 @@
 #include "scoped_deletion.h"
 #include "side_token.h"
 #include "source_names.h"
-#include "string_replacer.h"
 #include "wide_text.h"
 
 namespace kelvane {
@@ -45,15 +45,37 @@ bool IsOneOf(const CRef& object, const CRefArray& objects) {
   return false;
 }
 
+// The chain being mirrored: its objects, the root's full name as the user knows it, and the
+// suffix the run gives their names while the host duplicates them.
+struct Chain {
+  const CRefArray& sources;
+  const CString& rootName;
+  const CString& suffix;
+  const CString& rootOwnName;
+};
+
+// Whether `name` is that of a copy the host made of the object named `sourceName` while it
+// carried `suffix`: `sourceName`, the suffix and the host's number.
+bool IsCopyName(const CString& name, const CString& sourceName, const WideText& suffix) {
+  const WideText units(name);
+  const std::size_t known = KnownLength(units, suffix);
+  if (known == units.Size() || known != sourceName.Length())
+    return false;
+  for (std::size_t i = 0; i < known; ++i) {
+    if (units.Data()[i] != static_cast<wchar_t>(sourceName[static_cast<ULONG>(i)]))
+      return false;
+  }
+  return true;
+}
+
 // What "DuplicateSymmetry" left selected, if it is the copy of the source root: an object that
 // is none of the sources, named after the suffixed root. Anything else the host left selected
 // (the source root, another object, nothing) is no copy, and renaming it would rename the
 // user's own objects; then the reference is invalid.
-CRef SelectedCopy(const Selection& selection, const CRefArray& sources,
-                  const CString& suffixedRoot) {
+CRef SelectedCopy(const Selection& selection, const Chain& chain) {
   const CRef candidate = selection[0];
-  if (IsOneOf(candidate, sources) ||
-      StringReplacer(SIObject(candidate).GetName()).Find(suffixedRoot) != 0) {
+  if (IsOneOf(candidate, chain.sources) ||
+      !IsCopyName(SIObject(candidate).GetName(), chain.rootOwnName, WideText(chain.suffix))) {
     return CRef();
   }
   return candidate;
@@ -61,16 +83,15 @@ CRef SelectedCopy(const Selection& selection, const CRefArray& sources,
 
 // After the host raised while the copy was looked for: looks once more and deletes the copy it
 // finds, so that it leaves the scene with the rest of the run. Raises nothing.
-void DeleteCopyAfterRaise(const Selection& selection, const CRefArray& sources,
-                          const CString& suffixedRoot, const CString& rootName) noexcept {
+void DeleteCopyAfterRaise(const Selection& selection, const Chain& chain) noexcept {
   try {
-    const CRef copy = SelectedCopy(selection, sources, suffixedRoot);
+    const CRef copy = SelectedCopy(selection, chain);
     if (SIObject(copy).IsValid()) {
       // Leaving this scope deletes it, or logs that the host would not.
-      ScopedDeletion leftOver(copy, kCopy, CString(kCopy) + L" of " + Quoted(rootName));
+      ScopedDeletion leftOver(copy, kCopy, CString(kCopy) + L" of " + Quoted(chain.rootName));
     }
   } catch (...) {
-    ReportQuietly(L"The host failed before the mirrored copy of " + Quoted(rootName) +
+    ReportQuietly(L"The host failed before the mirrored copy of " + Quoted(chain.rootName) +
                   L" could be found: if there is one, delete it by hand.");
   }
 }
@@ -78,30 +99,24 @@ void DeleteCopyAfterRaise(const Selection& selection, const CRefArray& sources,
 // Duplicates the chain with the suffix on every source name, and gives the sources their exact
 // names back. True with `copyRoot` set and held by `copy` when the host made the copy; otherwise
 // false, with the scene as it was and the log saying why (and what the host would not undo).
-bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
-                          const CString& rootName, ScopedDeletion& copy, CRef& copyRoot) {
-  // While the host duplicates, every source carries the temporary suffix: the "1" that the
-  // host appends to each copy then lands on the suffix and leaves with it (copy_name.h).
-  const CString suffix = kTemporarySuffix;
-  SourceNames sourceNames(sources);
-  if (!sourceNames.AppendSuffix(suffix)) {
+bool DuplicateUnderSuffix(const Selection& selection, const Chain& chain, SourceNames& sourceNames,
+                          ScopedDeletion& copy, CRef& copyRoot) {
+  if (!sourceNames.AppendSuffix(chain.suffix)) {
     sourceNames.Restore();
     Report(kNoCopyMade);
     return false;
   }
-  const CString target = SIObject(sources[sources.GetCount() - 1]).GetFullName();
+  const CString target = SIObject(chain.sources[chain.sources.GetCount() - 1]).GetFullName();
   CStatus duplicated;
   RunHostCommand(kDuplicateSymmetry, kBranchPrefix + target, kSymmetryArgument2, kSymmetryArgument3,
                  kSymmetryArgument4, kSymmetryArgument5, kSymmetryArgument6, kSymmetryArgument7,
                  kSymmetryArgument8, &duplicated);
-  const CString suffixedRoot =
-      sourceNames.OldName(static_cast<size_t>(sources.GetCount() - 1)) + suffix;
   bool madeCopy = false;
   try {
-    copyRoot = SelectedCopy(selection, sources, suffixedRoot);
+    copyRoot = SelectedCopy(selection, chain);
     madeCopy = SIObject(copyRoot).IsValid();
   } catch (...) {
-    DeleteCopyAfterRaise(selection, sources, suffixedRoot, rootName);
+    DeleteCopyAfterRaise(selection, chain);
     throw;
   }
   if (madeCopy)
@@ -109,9 +124,9 @@ bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
   const bool restored = sourceNames.Restore();
 
   if (!duplicated.Succeeded()) {
-    Report(L"The host refused to duplicate " + Quoted(rootName) + L" (DuplicateSymmetry).");
+    Report(L"The host refused to duplicate " + Quoted(chain.rootName) + L" (DuplicateSymmetry).");
   } else if (!madeCopy) {
-    Report(L"DuplicateSymmetry left no mirrored copy of " + Quoted(rootName) + L" selected.");
+    Report(L"DuplicateSymmetry left no mirrored copy of " + Quoted(chain.rootName) + L" selected.");
   }
   if (!duplicated.Succeeded() || !madeCopy || !restored) {
     if (!copy.Holds() || copy.Delete())
@@ -121,32 +136,50 @@ bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
   return true;
 }
 
-// Renames every object of the copy under `copyRoot` for the other side and takes the run's
-// tail off. False at the first rename the host refuses (logged).
-bool RenameCopies(const CRef& copyRoot, const CString& fromToken, const CString& toToken) {
+// A copy that the host named apart from the name the rule gives it.
+struct Numbered {
+  LONG index;
+  CString wanted;
+};
+
+// Names each copy of `copies` once, straight from what the run gave it to the name the rule
+// gives its source: the tokens are judged and flipped in the source's name, read off by
+// position. Each name is read back; the copies the host numbered (another object of the model
+// holds the name) go to `numbered`. False at the first rename the host refuses (logged).
+bool RenameCopies(const CRefArray& copies, const CString& suffix, const CString& fromToken,
+                  const CString& toToken, std::vector<Numbered>& numbered) {
   // The tokens are taken apart once for the whole copy; the two trade places whenever a copy's
   // name holds the second, and stay traded for the copies after it.
   const SideToken first(fromToken);
   const SideToken second(toToken);
   const SideToken* from = &first;
   const SideToken* to = &second;
-  const CopyName copyName;
-  const CRefArray copies = HierarchyOf(copyRoot);
+  const WideText suffixUnits(suffix);
   const LONG count = copies.GetCount();
   for (LONG i = 0; i < count; ++i) {
-    const CValue object(copies[i]);
-    const CString name = SIObject(copies[i]).GetName();
+    SIObject object(copies[i]);
+    const CString name = object.GetName();
     const WideText units(name);
-    // Tokens are judged in the name the user knows, without what the run appended.
-    const std::size_t known = copyName.KnownLength(units);
-    if (to->CountsIn(units, known))
+    WideText known;
+    known.Append(units.Data(), KnownLength(units, suffixUnits));
+    if (to->CountsIn(known, known.Size()))
       std::swap(from, to);
-    if (!Rename(object, name, from->ReplacedIn(units, known, *to)) ||
-        !ReplaceInName(object, copyName.FirstCopyTail(), CString())) {
+    const CString wanted = from->ReplacedIn(known, known.Size(), *to);
+    if (!Rename(CValue(copies[i]), name, wanted))
       return false;
-    }
+    if (object.GetName() != wanted)
+      numbered.push_back(Numbered{i, wanted});
   }
   return true;
+}
+
+// One line for each copy the host numbered, by the full name it has now.
+void ReportNumbered(const CRefArray& copies, const std::vector<Numbered>& numbered) {
+  for (const Numbered& copy : numbered) {
+    Report(L"The mirrored copy " + Quoted(SIObject(copies[copy.index]).GetFullName()) +
+           L" could not be named " + Quoted(copy.wanted) +
+           L": another object of its model has that name.");
+  }
 }
 
 }  // namespace
@@ -159,16 +192,22 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
 
   // The user knows the chain by the root's name without the suffix.
   const CString rootName = SIObject(sourceRoot).GetFullName();
+  SourceNames sourceNames(sources);
+  const CString suffix = RunSuffix(sourceNames.Names());
+  const Chain chain{sources, rootName, suffix, sourceNames.Names().back()};
   // The copy, once there is one, leaves the scene again unless every step below succeeds.
   ScopedDeletion copy(kCopy, CString(kCopy) + L" of " + Quoted(rootName));
   CRef copyRoot;
-  if (!DuplicateUnderSuffix(selection, sources, rootName, copy, copyRoot))
+  if (!DuplicateUnderSuffix(selection, chain, sourceNames, copy, copyRoot))
     return false;
-  if (!RenameCopies(copyRoot, fromToken, toToken)) {
+  const CRefArray copies = HierarchyOf(copyRoot);
+  std::vector<Numbered> numbered;
+  if (!RenameCopies(copies, suffix, fromToken, toToken, numbered)) {
     if (copy.Delete())
       Report(kNoCopyMade);
     return false;
   }
+  ReportNumbered(copies, numbered);
   copy.Keep();
   return true;
 }

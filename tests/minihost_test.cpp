@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "built_files.h"
+#include "scene_fixture.h"
 #include "scene_format.h"
 #include "scene_host.h"
 #include "test_platform.h"
@@ -190,8 +191,8 @@ TEST(Minihost, FaultsFromTheCommandLine) {
                 "[info] The host refused to rename \"L_root\" to \"L_rootrename_temp_suffix\" "
                 "(PutName).\n[info] No mirrored copy was made.\n"},
            Case{"--fail SIObject::PutName@5", 0, original,
-                "[info] The host refused to rename \"L_arename_temp_suffix1\" to "
-                "\"R_arename_temp_suffix1\" (PutName).\n"},
+                "[info] The host refused to rename \"L_arename_temp_suffix1\" to \"R_a\" "
+                "(PutName).\n"},
            Case{"--fail PutName@3+", 0,
                 "model Rig\n  root L_rootrename_temp_suffix 1 0 0\n"
                 "    bone L_arename_temp_suffix 2 0 0\n",
@@ -399,6 +400,11 @@ const char* const kHand =
     "    root L_ring1 6 3 0\n      bone L_ring2 7 3 0\n        eff L_ring3 8 3 0\n"
     "    root L_pinky1 6 4 0\n      bone L_pinky2 7 4 0\n        eff L_pinky3 8 4 0\n";
 
+// The plug-in's log line, as minihost prints it, for a copy the host numbered apart.
+std::string Numbered(const std::string& copy, const std::string& wanted) {
+  return "[info] " + kelvane_test::NumberedLines({{copy, wanted}}).front() + "\n";
+}
+
 // Where riggers trip, minihost says so: notes beside a run that goes ahead, clear errors for a
 // scene or an option it cannot take, and the names that were meant.
 TEST(Minihost, SaysWhereRiggersTrip) {
@@ -411,44 +417,34 @@ TEST(Minihost, SaysWhereRiggersTrip) {
     std::string out;  // a part of standard output
   };
   const Case cases[] = {
+      // Where the host numbers a copy apart, the plug-in's log names it; minihost adds nothing.
       {"copies without a side token are numbered apart from their sources",
        "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n", "--answer L_,R_", 0,
-       "minihost: note: 2 of the 3 new objects got a number, as the object of the chain it copies "
-       "has the name it was given (no side token in it to flip): Rig.elbow1, Rig.wrist1\n",
+       "[info] kelvane_Execute called\n" + Numbered("Rig.elbow1", "elbow") +
+           Numbered("Rig.wrist1", "wrist") + "[info] kelvanePlugin has been unloaded.\n",
        "  root R_arm\n    bone elbow1\n    bone wrist1\n"},
-      {"three numbered copies: each named",
-       "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n    bone palm\n", "--answer L_,R_",
-       0, "(no side token in it to flip): Rig.elbow1, Rig.wrist1, Rig.palm1\n", ""},
-      {"four numbered copies: three named, then \"...\"",
+      {"four numbered copies: each named",
        "model Rig\n  root L_arm\n    bone elbow\n    bone wrist\n    bone palm\n    bone thumb\n",
-       "--answer L_,R_", 0,
-       "(no side token in it to flip): Rig.elbow1, Rig.wrist1, Rig.palm1, ...\n", ""},
+       "--answer L_,R_", 0, Numbered("Rig.palm1", "palm") + Numbered("Rig.thumb1", "thumb"), ""},
       {"no name flipped", "root L_arm\n  bone L_hand\n", "--answer Left,Right", 0,
-       "minihost: note: the rule flipped no name: every new object got a number, as the object of "
-       "the chain it copies has the name it was given (does the chain use the other rule?): "
-       "L_arm1, L_hand1\n",
+       Numbered("L_hand1", "L_hand") + Numbered("L_arm1", "L_arm"),
        "root L_arm\n  bone L_hand\nroot L_arm1\n  bone L_hand1\n"},
       // A second run onto the side that the first one made: the host numbers the new copy.
       {"a chain mirrored onto a side that has its names",
        "model Rig\n  root L_arm\n    bone L_hand\n  root R_arm\n    bone R_hand\n",
        "--select Rig.L_arm --answer L_,R_", 0,
-       "minihost: note: every new object got a number, as an object outside the chain had the "
-       "name it was given (is the chain mirrored already?): Rig.R_arm1, Rig.R_hand1\n",
+       Numbered("Rig.R_hand1", "R_hand") + Numbered("Rig.R_arm1", "R_arm"),
        "  root R_arm\n    bone R_hand\n  root R_arm1\n    bone R_hand1\n"},
       {"some numbered for the other side, some for their sources",
        "model Rig\n  root L_arm\n    bone elbow\n  bone R_arm\n",
        "--select Rig.L_arm --answer L_,R_", 0,
-       "minihost: note: 1 of the 2 new objects got a number, as the object of the chain it copies "
-       "has the name it was given (no side token in it to flip): Rig.elbow1\nminihost: note: 1 "
-       "of the 2 new objects got a number, as an object outside the chain had the name it was "
-       "given (is the chain mirrored already?): Rig.R_arm1\n",
-       ""},
+       Numbered("Rig.elbow1", "elbow") + Numbered("Rig.R_arm1", "R_arm"), ""},
       // A copy left over from a run the host broke off holds the name a first copy gets: the
-      // new copy is numbered "2" and keeps the run's tail, which tells the rigger to look.
-      {"a left-over copy makes the host number the new one 2",
-       "root L_x\nroot L_xrename_temp_suffix1\n", "--select L_x --answer L_,R_", 0,
-       "[info] kelvanePlugin has been unloaded.\n",
-       "root L_x\nroot L_xrename_temp_suffix1\nroot R_xrename_temp_suffix2\n"},
+      // new copy is named by the rule all the same.
+      {"a left-over copy takes no name from the new one", "root L_x\nroot L_xrename_temp_suffix1\n",
+       "--select L_x --answer L_,R_", 0,
+       "[info] kelvane_Execute called\n[info] kelvanePlugin has been unloaded.\n",
+       "root L_x\nroot L_xrename_temp_suffix1\nroot R_x\n"},
       {"no root, a type that was meant to be one", "Root L_a 1 0 0\n", "--answer L_,R_", 0,
        "has no object of type \"root\" to select, so the command will say \"Select Root\" (is "
        "\"Root\" meant to be root?)\n[info] kelvane_Execute called\n[info] Select Root\n",

@@ -204,6 +204,8 @@ struct RuleCase {
   LONG value;
   const char* select;
   const char* copy;  // the lines of the copy, under Rig
+  // The copies the host numbered, as the log names them after "kelvane_Execute called".
+  std::vector<kelvane_test::NumberedCopy> numbered = {};
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os) {
@@ -218,7 +220,10 @@ TEST_P(ExecuteRule, BuildsTheRenamedCopy) {
   if (c.answer)
     xsihost::SetDialogResponder(Pick(c.value));
   EXPECT_EQ(Run().status, CStatus::OK);
-  EXPECT_EQ(LogTexts(), std::vector<std::string>{"kelvane_Execute called"});
+  std::vector<std::string> log{"kelvane_Execute called"};
+  for (const std::string& line : kelvane_test::NumberedLines(c.numbered))
+    log.push_back(line);
+  EXPECT_EQ(LogTexts(), log);
   std::string expected = kRig;
   EXPECT_EQ(SceneText(), expected + c.copy);
 }
@@ -230,8 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "  root RightArm -1 0 0\n    bone RightUpper -2 0 0\n    eff RightHand -3 0 0\n"},
         RuleCase{"Left,Right", true, 4, "Rig.LeftArm",
                  "  root RightArm -1 0 0\n    bone RightUpper -2 0 0\n    eff RightHand -3 0 0\n"},
-        RuleCase{"L_,R_ on a Left chain keeps the names, numbered apart", true, 6, "Rig.LeftArm",
-                 "  root LeftArm1 -1 0 0\n    bone LeftUpper1 -2 0 0\n    eff LeftHand1 -3 0 0\n"},
+        RuleCase{"L_,R_ on a Left chain keeps the names, numbered apart",
+                 true,
+                 6,
+                 "Rig.LeftArm",
+                 "  root LeftArm1 -1 0 0\n    bone LeftUpper1 -2 0 0\n    eff LeftHand1 -3 0 0\n",
+                 {{"Rig.LeftUpper1", "LeftUpper"},
+                  {"Rig.LeftHand1", "LeftHand"},
+                  {"Rig.LeftArm1", "LeftArm"}}},
         RuleCase{"L_,R_", true, 6, "Rig.L_leg", "  root R_leg -1 -5 0\n    eff R_foot -1 -9 0\n"},
         RuleCase{"any other value is L_,R_", true, 5, "Rig.L_leg",
                  "  root R_leg -1 -5 0\n    eff R_foot -1 -9 0\n"}),

@@ -24,7 +24,8 @@ TEST(KnownLength, LeavesOutOnlyTheSuffixAndTheHostsNumber) {
       {L"arename_temp_suffix12", 1},
       {L"HandLeftrename_temp_suffix10", 8},  // a number with a 0 in it is the host's too
       {L"rename_temp_suffix1", 0},
-      {L"Left_rename_temp_suffix", 23},  // no number after the suffix: the whole name
+      {L"Left_rename_temp_suffix", 5},   // no number after the suffix: the suffix goes alone
+      {L"Left_rename_temp_suffiy", 23},  // no suffix: the whole name
       {L"Left2", 5},                     // a number, no suffix before it
       {L"a-1", 3},                       // the number ends at a unit below '0'
       {L"12", 2},                        // digits alone
@@ -33,6 +34,34 @@ TEST(KnownLength, LeavesOutOnlyTheSuffixAndTheHostsNumber) {
   };
   for (const auto& [name, known] : names)
     EXPECT_EQ(KnownLength(WideText(XSI::CString(name)), suffix), known) << xsihost::ToUtf8(name);
+}
+
+// The run's suffix is one that no source's name holds: the plain suffix where none holds its
+// text, else the lowest variant that none holds.
+TEST(RunSuffix, IsHeldByNoSourceName) {
+  const std::pair<std::vector<const wchar_t*>, const char*> cases[] = {
+      {{}, "rename_temp_suffix"},
+      {{L"L_arm", L"rename_temp_suffi"}, "rename_temp_suffix"},  // one unit short
+      {{L"L_arm", L"xrename_temp_suffix1"}, "rename_temp_suffix_2_"},
+      {{L"rename_temp_suffix_2_"}, "rename_temp_suffix_3_"},
+      {{L"a_rename_temp_suffix_2_1", L"rename_temp_suffix_3_x", L"rename_temp_suffix_2_"},
+       "rename_temp_suffix_4_"},
+      {{L"rename_temp_suffix_2_rename_temp_suffix_3_"}, "rename_temp_suffix_4_"},
+      {{L"rename_temp_suffix_3_"}, "rename_temp_suffix_2_"},  // the lowest that none holds
+      {{L"rename_temp_suffix_1_"}, "rename_temp_suffix_2_"},
+      {{L"rename_temp_suffix_02_"}, "rename_temp_suffix_2_"},  // no variant: a leading 0
+      {{L"rename_temp_suffix_2"}, "rename_temp_suffix_2_"},    // no variant: no closing "_"
+      {{L"rename_temp_suffix_2x"}, "rename_temp_suffix_2_"},
+      {{L"rename_temp_suffix_2222222222_"}, "rename_temp_suffix_2_"},  // ten digits: no variant
+      {{L"rename_temp_suffix_999999999_", L"rename_temp_suffix_2_"}, "rename_temp_suffix_3_"},
+  };
+  for (const auto& [names, suffix] : cases) {
+    std::vector<XSI::CString> held;
+    for (const wchar_t* name : names)
+      held.emplace_back(name);
+    SCOPED_TRACE(names.empty() ? "no names" : xsihost::ToUtf8(names.front()));
+    EXPECT_EQ(xsihost::ToUtf8(kelvane::RunSuffix(held)), suffix);
+  }
 }
 
 TEST(SideToken, CountsWithinTheKnownUnitsOnly) {

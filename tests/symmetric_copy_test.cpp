@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scene_fixture.h"
+#include "source_names.h"
 
 namespace {
 
@@ -16,11 +17,13 @@ using kelvane_test::SceneText;
 
 struct CopyCase {
   const char* what;
-  const char* scene;
-  const char* select;
+  std::string scene;
+  std::string select;
   const wchar_t* from;
   const wchar_t* to;
-  const char* expected;  // the whole scene afterwards
+  std::string expected;  // the whole scene afterwards
+  // The copies the host numbered, as the log names them, in the order the log does.
+  std::vector<kelvane_test::NumberedCopy> numbered = {};
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os) {
@@ -35,7 +38,7 @@ TEST_P(SymmetricCopy, RenamesTheCopyAndKeepsEverythingElse) {
   xsihost::Select({Object(c.select)});
   kelvane::BuildSymmetricCopy(c.from, c.to);
   EXPECT_EQ(SceneText(), c.expected);
-  EXPECT_EQ(LogTexts(), std::vector<std::string>{});
+  EXPECT_EQ(LogTexts(), kelvane_test::NumberedLines(c.numbered));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,24 +67,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "root HandRight\n  bone ThumbRight\nroot HandLeft\n  bone ThumbLeft\n"},
         CopyCase{"a root without children", "null c\n  root L_only 2 1 0\n", "L_only", L"L_", L"R_",
                  "null c\n  root L_only 2 1 0\n  root R_only -2 1 0\n"},
-        // A copy whose name keeps its source's has that name numbered apart by the host.
+        // A copy whose name keeps its source's has that name numbered apart by the host, and
+        // the log says so.
         CopyCase{"names without a token keep their names, numbered apart",
-                 "root spine\n  bone neck\n", "spine", L"Left", L"Right",
-                 "root spine\n  bone neck\nroot spine1\n  bone neck1\n"},
-        CopyCase{"tokens are case-sensitive", "root left_arm\n  bone LEFT\n", "left_arm", L"Left",
-                 L"Right", "root left_arm\n  bone LEFT\nroot left_arm1\n  bone LEFT1\n"},
+                 "root spine\n  bone neck\n",
+                 "spine",
+                 L"Left",
+                 L"Right",
+                 "root spine\n  bone neck\nroot spine1\n  bone neck1\n",
+                 {{"neck1", "neck"}, {"spine1", "spine"}}},
+        CopyCase{"tokens are case-sensitive",
+                 "root left_arm\n  bone LEFT\n",
+                 "left_arm",
+                 L"Left",
+                 L"Right",
+                 "root left_arm\n  bone LEFT\nroot left_arm1\n  bone LEFT1\n",
+                 {{"LEFT1", "LEFT"}, {"left_arm1", "left_arm"}}},
         CopyCase{"a name with both tokens follows the current direction, which carries over",
-                 "root r\n  bone L_R_a\n  bone L_R_b\n  bone L_c\n", "r", L"L_", L"R_",
+                 "root r\n  bone L_R_a\n  bone L_R_b\n  bone L_c\n",
+                 "r",
+                 L"L_",
+                 L"R_",
                  "root r\n  bone L_R_a\n  bone L_R_b\n  bone L_c\n"
-                 "root r1\n  bone L_L_a\n  bone R_R_b\n  bone R_c\n"},
+                 "root r1\n  bone L_L_a\n  bone R_R_b\n  bone R_c\n",
+                 {{"r1", "r"}}},
         CopyCase{"mixed sides in one chain each flip", "root L_r\n  bone R_a\n  bone L_b\n", "L_r",
                  L"L_", L"R_",
                  "root L_r\n  bone R_a\n  bone L_b\nroot R_r\n  bone L_a\n  bone R_b\n"},
         CopyCase{"a source named with the suffix text keeps its name exactly",
-                 "root arename_temp_suffixb\n  bone rename_temp_suffix\n", "arename_temp_suffixb",
-                 L"L_", L"R_",
+                 "root arename_temp_suffixb\n  bone rename_temp_suffix\n",
+                 "arename_temp_suffixb",
+                 L"L_",
+                 L"R_",
                  "root arename_temp_suffixb\n  bone rename_temp_suffix\n"
-                 "root arename_temp_suffixb1\n  bone rename_temp_suffix1\n"},
+                 "root arename_temp_suffixb1\n  bone rename_temp_suffix1\n",
+                 {{"rename_temp_suffix1", "rename_temp_suffix"},
+                  {"arename_temp_suffixb1", "arename_temp_suffixb"}}},
         CopyCase{"a token in the enclosing model's name does not count",
                  "model R_rig\n  root L_root\n    bone L_a\n    bone L_b\n", "R_rig.L_root", L"L_",
                  L"R_",
@@ -225,52 +246,137 @@ TEST(SideTokens, FlipOnlyWhereTheyStandAsTokens) {
   }
 }
 
-// The side of a copy is judged without what the run appended to its name, also when the host
-// numbers a copy with something other than "1".
+// The side of a copy is judged without what the run appended to its name, and the copy loses
+// the suffix and whatever number the host gave it.
 TEST(SideTokens, AreJudgedWithoutTheAppendedSuffix) {
-  const std::pair<const char*, const char*> numbered[] = {{"1", "HandRight"},
-                                                          {"2", "HandRightrename_temp_suffix2"},
-                                                          {"9", "HandRightrename_temp_suffix9"},
-                                                          {"17", "HandRight7"},
-                                                          {"19", "HandRight9"}};
-  for (const auto& [number, copy] : numbered) {
+  for (const char* number : {"1", "2", "9", "12", "17", "19"}) {
     SCOPED_TRACE(number);
     BuildScene("root HandLeft\n");
     xsihost::SetCopyNumber(xsihost::Str(number));
     xsihost::Select({Object("HandLeft")});
-    kelvane::BuildSymmetricCopy(L"Left", L"Right");
-    EXPECT_EQ(SceneText(), std::string("root HandLeft\nroot ") + copy + "\n");
+    EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"Left", L"Right"));
+    EXPECT_EQ(SceneText(), "root HandLeft\nroot HandRight\n");
+    EXPECT_EQ(LogTexts(), std::vector<std::string>{});
   }
 }
 
 // The command run twice on one chain: the second copy lands on a side that has its names, and
-// the host numbers each new object apart; the first copy and the sources keep theirs.
+// the host numbers each new object apart, which the log names; the first copy and the sources
+// keep theirs. Mirroring a copy back onto the side of the sources does the same.
 TEST(SymmetricCopyNumbers, ASecondRunOntoTheSameSideIsNumberedApart) {
   BuildScene("model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n");
-  for (int run = 0; run < 2; ++run) {
-    xsihost::Select({Object("Rig.L_a")});
-    EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
-  }
+  xsihost::Select({Object("Rig.L_a")});
+  EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
+  EXPECT_EQ(LogTexts(), std::vector<std::string>{});
+  xsihost::ClearLog();
+  xsihost::Select({Object("Rig.L_a")});
+  EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
   EXPECT_EQ(
       SceneText(),
       "model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n  root R_a -1 0 0\n    bone R_b -2 0 0\n"
       "  root R_a1 -1 0 0\n    bone R_b1 -2 0 0\n");
-  EXPECT_EQ(LogTexts(), std::vector<std::string>{});
+  EXPECT_EQ(LogTexts(), kelvane_test::NumberedLines({{"Rig.R_b1", "R_b"}, {"Rig.R_a1", "R_a"}}));
+
+  xsihost::ClearLog();
+  xsihost::Select({Object("Rig.R_a")});
+  EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
+  EXPECT_EQ(LogTexts(), kelvane_test::NumberedLines({{"Rig.L_b1", "L_b"}, {"Rig.L_a1", "L_a"}}));
+  EXPECT_NE(SceneText().find("  root L_a1 1 0 0\n    bone L_b1 2 0 0\n"), std::string::npos);
 }
 
-TEST(SymmetricCopyNumbers, RemovesOnlyTheSuffixFollowedByOne) {
-  BuildScene("root L_x\n");
-  xsihost::Select({Object("L_x")});
-  xsihost::SetCopyNumber(L"12");
-  kelvane::BuildSymmetricCopy(L"L_", L"R_");
-  EXPECT_EQ(SceneText(), "root L_x\nroot R_x2\n");
-
-  BuildScene("root L_x\n");
-  xsihost::Select({Object("L_x")});
-  xsihost::SetCopyNumber(L"2");
-  kelvane::BuildSymmetricCopy(L"L_", L"R_");
-  EXPECT_EQ(SceneText(), "root L_x\nroot R_xrename_temp_suffix2\n");
-}
+// Names that hold the text of the temporary suffix, its variants, a host's number, or the other
+// side's name, in the chain, beside it and in other models: every source keeps its exact name,
+// and every copy is named by the rule, numbered (and named in the log) only where another object
+// of its model holds that name.
+INSTANTIATE_TEST_SUITE_P(
+    ExactNames, SymmetricCopy,
+    testing::Values(
+        CopyCase{"a bone named like the suffixed root",
+                 "model M\n  root L_a\n    bone L_arename_temp_suffix\n", "M.L_a", L"L_", L"R_",
+                 "model M\n  root L_a\n    bone L_arename_temp_suffix\n"
+                 "  root R_a\n    bone R_arename_temp_suffix\n"},
+        CopyCase{"a root named like the copy of its bone",
+                 "model M\n  root L_arename_temp_suffix1\n    bone L_a\n",
+                 "M.L_arename_temp_suffix1", L"L_", L"R_",
+                 "model M\n  root L_arename_temp_suffix1\n    bone L_a\n"
+                 "  root R_arename_temp_suffix1\n    bone R_a\n"},
+        CopyCase{"the suffix's text with a number, alone",
+                 "model M\n  root L_arename_temp_suffix1\n", "M.L_arename_temp_suffix1", L"L_",
+                 L"R_", "model M\n  root L_arename_temp_suffix1\n  root R_arename_temp_suffix1\n"},
+        CopyCase{"the suffixed name held outside the chain",
+                 "model M\n  root L_a\n  null L_arename_temp_suffix\n", "M.L_a", L"L_", L"R_",
+                 "model M\n  root L_a\n  null L_arename_temp_suffix\n  root R_a\n"},
+        CopyCase{"the first copy's name held outside the chain",
+                 "model M\n  root L_a\n  null L_arename_temp_suffix1\n", "M.L_a", L"L_", L"R_",
+                 "model M\n  root L_a\n  null L_arename_temp_suffix1\n  root R_a\n"},
+        CopyCase{"the other side's suffixed copy held outside the chain",
+                 "model M\n  root L_a\n  null R_arename_temp_suffix1\n", "M.L_a", L"L_", L"R_",
+                 "model M\n  root L_a\n  null R_arename_temp_suffix1\n  root R_a\n"},
+        CopyCase{"the suffix's variants held in the chain",
+                 "model M\n  root L_rename_temp_suffix_2_\n    bone L_xrename_temp_suffix\n"
+                 "    bone L_rename_temp_suffix_3_1\n",
+                 "M.L_rename_temp_suffix_2_", L"L_", L"R_",
+                 "model M\n  root L_rename_temp_suffix_2_\n    bone L_xrename_temp_suffix\n"
+                 "    bone L_rename_temp_suffix_3_1\n"
+                 "  root R_rename_temp_suffix_2_\n    bone R_xrename_temp_suffix\n"
+                 "    bone R_rename_temp_suffix_3_1\n"},
+        CopyCase{"a model in the chain holds the suffix's text",
+                 "model M\n  root L_a\n    model L_sub\n      bone L_arename_temp_suffix\n"
+                 "      bone R_b\n  null L_arename_temp_suffix\n",
+                 "M.L_a", L"L_", L"R_",
+                 "model M\n  root L_a\n    model L_sub\n      bone L_arename_temp_suffix\n"
+                 "      bone R_b\n  null L_arename_temp_suffix\n"
+                 "  root R_a\n    model R_sub\n      bone R_arename_temp_suffix\n"
+                 "      bone L_b\n"},
+        CopyCase{"another model holds the copies' names: they are free in this one",
+                 "model M\n  root L_a\n  model N\n    null R_a\n    null L_arename_temp_suffix1\n",
+                 "M.L_a", L"L_", L"R_",
+                 "model M\n  root L_a\n  model N\n    null R_a\n    null L_arename_temp_suffix1\n"
+                 "  root R_a\n"},
+        CopyCase{"a centre chain holding both sides",
+                 "model M\n  root C_hip\n    bone L_leg\n    bone R_leg\n",
+                 "M.C_hip",
+                 L"L_",
+                 L"R_",
+                 "model M\n  root C_hip\n    bone L_leg\n    bone R_leg\n"
+                 "  root C_hip1\n    bone R_leg1\n    bone L_leg1\n",
+                 {{"M.R_leg1", "R_leg"}, {"M.L_leg1", "L_leg"}, {"M.C_hip1", "C_hip"}}},
+        CopyCase{"a chain holding L_x and R_x",
+                 "model M\n  root L_x\n    bone R_x\n",
+                 "M.L_x",
+                 L"L_",
+                 L"R_",
+                 "model M\n  root L_x\n    bone R_x\n  root R_x1\n    bone L_x1\n",
+                 {{"M.L_x1", "L_x"}, {"M.R_x1", "R_x"}}},
+        CopyCase{
+            "the wrong rule",
+            "model M\n  root LeftArm\n    bone LeftHand\n",
+            "M.LeftArm",
+            L"L_",
+            L"R_",
+            "model M\n  root LeftArm\n    bone LeftHand\n  root LeftArm1\n    bone LeftHand1\n",
+            {{"M.LeftHand1", "LeftHand"}, {"M.LeftArm1", "LeftArm"}}},
+        CopyCase{"names ending in digits",
+                 "model M\n  root L_spine1\n    bone L_spine12\n"
+                 "  null R_spine12\n",
+                 "M.L_spine1",
+                 L"L_",
+                 L"R_",
+                 "model M\n  root L_spine1\n    bone L_spine12\n  null R_spine12\n"
+                 "  root R_spine1\n    bone R_spine121\n",
+                 {{"M.R_spine121", "R_spine12"}}},
+        CopyCase{"300-character names",
+                 "model M\n  root L_" + std::string(300, 'n') + "\n    bone L_" +
+                     std::string(299, 'n') + "\n  null R_" + std::string(299, 'n') + "\n",
+                 "M.L_" + std::string(300, 'n'),
+                 L"L_",
+                 L"R_",
+                 "model M\n  root L_" + std::string(300, 'n') + "\n    bone L_" +
+                     std::string(299, 'n') + "\n  null R_" + std::string(299, 'n') + "\n" +
+                     "  root R_" + std::string(300, 'n') + "\n    bone R_" + std::string(299, 'n') +
+                     "1\n",
+                 {{"M.R_" + std::string(299, 'n') + "1", "R_" + std::string(299, 'n')}}}),
+    kelvane_test::PrintedName());
 
 TEST(SymmetricCopyFaults, NoCopyMeansNothingRenamed) {
   BuildScene("model M\n  root L_root\n    bone L_a\n  root R_root\n");
@@ -392,14 +498,15 @@ TEST(SymmetricCopyFaults, ARefusedCopyRenameDeletesTheCopy) {
   BuildScene("root L_root\n  bone L_a\n");
   const std::string before = SceneText();
   xsihost::Select({Object("L_root")});
-  // PutName 1-2 give the sources the suffix, 3-4 take it off, 5 is the first copy's rename.
+  // PutName 1-2 give the sources the suffix, 3-4 take it off, 5 is the first copy's rename,
+  // straight to its name.
   xsihost::ArmFaultOn("PutName", 5, xsihost::FaultMode::Refuse);
   EXPECT_FALSE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
   EXPECT_EQ(SceneText(), before);
-  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"The host refused to rename "
-                                                  "\"L_arename_temp_suffix1\" to "
-                                                  "\"R_arename_temp_suffix1\" (PutName).",
-                                                  "No mirrored copy was made."}));
+  EXPECT_EQ(LogTexts(),
+            (std::vector<std::string>{
+                "The host refused to rename \"L_arename_temp_suffix1\" to \"R_a\" (PutName).",
+                "No mirrored copy was made."}));
   ASSERT_EQ(xsihost::CommandCalls().size(), 2u);
   EXPECT_EQ(xsihost::ToUtf8(xsihost::CommandCalls()[1].name), "DeleteObj");
 }
@@ -427,18 +534,20 @@ TEST(SymmetricCopyFaults, WhatTheHostWouldNotUndoIsNamedInTheLog) {
     EXPECT_EQ(entry.severity, siInfoMsg);
 }
 
-// A copy whose name would become empty: the host refuses that name, so the run is undone.
-TEST(SymmetricCopyFaults, ACopyNameTheHostRefusesUndoesTheRun) {
-  BuildScene("root rename_temp_suffix1\n");
-  const std::string before = SceneText();
-  xsihost::Select({Object("rename_temp_suffix1")});
-  EXPECT_FALSE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
-  EXPECT_EQ(SceneText(), before);
-  EXPECT_EQ(LogTexts(),
-            (std::vector<std::string>{"The host refused to rename "
-                                      "\"rename_temp_suffix1rename_temp_suffix1\" to \"\" "
-                                      "(PutName).",
-                                      "No mirrored copy was made."}));
+// A source whose old name another object took while it carried the suffix gets it back numbered:
+// that is no name back, and the log names the object by the name it has.
+TEST(SourceNames, ANameThatComesBackNumberedIsNotBack) {
+  BuildScene("model M\n  root L_a\n    bone L_b\n  null x\n");
+  CRefArray sources;
+  sources.Add(Object("M.L_b"));
+  sources.Add(Object("M.L_a"));
+  kelvane::SourceNames names(sources);
+  ASSERT_TRUE(names.AppendSuffix(L"_s"));
+  EXPECT_TRUE(SIObject(Object("M.x")).PutName(L"L_a").Succeeded());
+  EXPECT_FALSE(names.Restore());
+  EXPECT_EQ(SceneText(), "model M\n  root L_a1\n    bone L_b\n  null L_a\n");
+  EXPECT_EQ(LogTexts(), std::vector<std::string>{"The host did not give \"L_a1\" its name back "
+                                                 "(PutName): rename it \"L_a\" by hand."});
 }
 
 }  // namespace

@@ -3,20 +3,22 @@
 // answer and the faults the host fired, it gives the exact scene after the run. The fault sweep
 // and fuzz_command compare the host's scene with it after every run.
 //
-// The rules it follows:
+// What it promises, and nothing of how the command gets there:
 // - Nothing changes unless the first selected object is a chain root (type "root") and the
 //   user confirms the dialog.
 // - A run completes unless the host raises, or refuses an operation the result depends on: a
 //   rename, creating or showing the dialog, or the duplication. A run that does not complete
-//   leaves the scene as it was.
-// - A complete run adds, as the last child of the root's parent, a mirrored copy of the chain
-//   (x negated, types, order and custom properties kept) whose names are the sources' names
-//   with the side token flipped, each copy in the order children first, then each child's
-//   descendants, the root last: a copy whose own name holds the second token exchanges the two
-//   tokens (for it and the copies after it); then every first token becomes the second. A token
-//   counts only where it stands as one: "L_" with no ASCII letter before it, "Left" with no
-//   lowercase ASCII letter after it, judged in the source's name.
-// - The host refuses an empty name: a copy whose name would become empty stops the run.
+//   leaves the scene as it was: every source with exactly its name, no copy.
+// - A complete run leaves every source with exactly its name and adds, as the last child of the
+//   root's parent, a mirrored copy of the chain (x negated, types, order and custom properties
+//   kept). Each copy is named by the rule: its source's name with the side token flipped,
+//   taking the copies in the order children first, then each child's descendants, the root
+//   last: a copy whose source's name holds the second token exchanges the two tokens (for it
+//   and the copies after it); then every first token becomes the second. A token counts only
+//   where it stands as one: "L_" with no ASCII letter before it, "Left" with no lowercase ASCII
+//   letter after it. Only where another object of its model holds that name may a copy carry
+//   the host's number after it instead, and then the log names the copy by its full name and
+//   the name it could not have.
 // - What the log says was left behind when the host refused to undo a run is allowed on top.
 #pragma once
 
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -219,11 +222,9 @@ inline void Descendants(Node& node, std::vector<Node*>& out) {
     Descendants(c, out);
 }
 
-// ---- Names kept apart, as the host keeps them ----
-// No two scene objects of one model share a name: one that is created or renamed under a name
-// that another object of its model holds gets that name followed by the lowest number from 1
-// up that none holds; a copy of N is N1, or N2 when N1 is taken. An object's model is its
-// nearest enclosing model, the scene root for one outside any.
+// ---- The names of a model ----
+// No two scene objects of one model share a name. An object's model is its nearest enclosing
+// model, the scene root for one outside any.
 
 // Whether an object of the names that `owner`'s list belongs to, other than `self`, is named
 // `name`: the objects below `owner` down to the next models (which are among them themselves).
@@ -237,63 +238,41 @@ inline bool HeldBelow(const Node& owner, const Node* self, const std::u16string&
   return false;
 }
 
-// The model whose names `target` is among, searched below `node`, whose model is `model`.
-inline const Node* ModelBelow(const Node& node, const Node& model, const Node* target) {
-  for (const Node& c : node.children) {
-    if (&c == target)
-      return &model;
-    if (const Node* found = ModelBelow(c, c.type == u"model" ? c : model, target))
-      return found;
-  }
-  return nullptr;
+// `name` is `base` followed by a number the host gives: digits, the first not 0.
+inline bool IsNumbered(const std::u16string& name, const std::u16string& base) {
+  if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0 ||
+      name[base.size()] == u'0')
+    return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()), name.end(),
+                     [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
-inline std::u16string Numbered(const std::u16string& base, unsigned number) {
-  return base + xsihost::Units(xsihost::Str(std::to_string(number)));
-}
-
-// Gives `object` (in `scene`) `wanted`, or where another object of its model holds that,
-// `base` followed by the lowest number from 1 up that none holds.
-inline void NameApart(const Node& scene, Node& object, const std::u16string& wanted,
-                      const std::u16string& base) {
-  const Node* model = ModelBelow(scene, scene, &object);
-  std::u16string name = wanted;
-  for (unsigned number = 1; HeldBelow(*model, &object, name); ++number)
-    name = Numbered(base, number);
-  object.name = name;
-}
-
-// The mirror image of `from` as a new object, without children: x negated, type, position and
-// custom properties (as new ones) kept.
-inline Node MirroredNode(const Node& from) {
-  Node copy{0, false, from.type, u"", from.position, {}, {}};
+// The mirror image of `from` as a new object, with its hierarchy: x negated, type, position and
+// custom properties (as new ones) kept, each object named as `names` gives it.
+inline Node MirroredCopy(const Node& from, const std::map<const Node*, std::u16string>& names) {
+  Node copy{0, false, from.type, names.at(&from), from.position, {}, {}};
   if (copy.position)
     copy.position->x = -copy.position->x;
   for (const Node& p : from.properties)
     copy.properties.push_back(Node{0, true, p.type, p.name, p.position, {}, {}});
+  for (const Node& child : from.children)
+    copy.children.push_back(MirroredCopy(child, names));
   return copy;
 }
 
-// "DuplicateSymmetry": a copy of `from` with its hierarchy as the last child of `parent`, each
-// copy named as it is made, in the host's order: an object, then its children's subtrees.
-inline void CopyMirrored(const Node& scene, const Node& from, Node& parent) {
-  parent.children.push_back(MirroredNode(from));
-  Node& copy = parent.children.back();
-  NameApart(scene, copy, from.name + u"1", from.name);
-  for (const Node& child : from.children)
-    CopyMirrored(scene, child, copy);
-}
-
-// How many units of a copy's name the user knows it by: all but a trailing suffix followed by
-// the digits a host appends to a copy.
-inline std::size_t KnownLength(const std::u16string& name, const std::u16string& suffix) {
-  std::size_t end = name.size();
-  while (end > 0 && name[end - 1] >= u'0' && name[end - 1] <= u'9')
-    --end;
-  if (end < name.size() && end >= suffix.size() &&
-      name.compare(end - suffix.size(), suffix.size(), suffix) == 0)
-    return end - suffix.size();
-  return name.size();
+// The name the rule gives each copy of the chain under `root`, by source.
+inline std::map<const Node*, std::u16string> NamesByTheRule(Node& root, std::u16string from,
+                                                            std::u16string to) {
+  std::vector<Node*> sources;
+  Descendants(root, sources);
+  sources.push_back(&root);
+  std::map<const Node*, std::u16string> names;
+  for (const Node* s : sources) {
+    if (HoldsToken(s->name, to))
+      std::swap(from, to);
+    names.emplace(s, ReplaceTokens(s->name, from, to));
+  }
+  return names;
 }
 
 struct Run {
@@ -303,46 +282,9 @@ struct Run {
 };
 
 struct Prediction {
-  Node scene;
+  Node scene;              // each copy with the name the rule gives it
   bool completes = false;  // the run made its copy
 };
-
-// The run step by step on `scene`, each name given as the host gives it: the sources get the
-// suffix, the host copies the chain, the sources get their names back, and each copy is renamed
-// for the other side and loses the run's tail. False where the host refuses a copy's empty name.
-inline bool MirrorChain(Node& scene, Node& parent, Node& root, std::u16string from,
-                        std::u16string to) {
-  const std::u16string suffix = u"rename_temp_suffix";
-  std::vector<Node*> sources;
-  Descendants(root, sources);
-  sources.push_back(&root);
-  std::vector<std::u16string> oldNames;
-  for (Node* s : sources) {
-    oldNames.push_back(s->name);
-    NameApart(scene, *s, s->name + suffix, s->name + suffix);
-  }
-  CopyMirrored(scene, root, parent);  // (room was made: the sources stay where they are)
-  for (std::size_t i = 0; i < sources.size(); ++i)
-    NameApart(scene, *sources[i], oldNames[i], oldNames[i]);
-  Node& copy = parent.children.back();
-  std::vector<Node*> copies;
-  Descendants(copy, copies);
-  copies.push_back(&copy);
-  for (Node* c : copies) {
-    // The tokens count in the name the user knows, without what the run appended.
-    const std::size_t known = KnownLength(c->name, suffix);
-    if (HoldsToken(c->name.substr(0, known), to))
-      std::swap(from, to);
-    const std::u16string renamed =
-        ReplaceTokens(c->name.substr(0, known), from, to) + c->name.substr(known);
-    NameApart(scene, *c, renamed, renamed);
-    const std::u16string stripped = ReplaceAll(c->name, suffix + u"1", u"");
-    if (stripped.empty())
-      return false;  // the host refuses an empty name: the run is undone
-    NameApart(scene, *c, stripped, stripped);
-  }
-  return true;
-}
 
 inline Prediction Predict(const Node& before, const Run& run) {
   Prediction prediction{before, false};
@@ -352,53 +294,68 @@ inline Prediction Predict(const Node& before, const Run& run) {
       !Completes(run.faults)) {
     return prediction;
   }
-  Node scene = before;
-  Node* copyParent = parent == &before ? &scene : FindNode(scene, parent->id);
-  copyParent->children.reserve(copyParent->children.size() + 1);
-  Node* sourceRoot = FindNode(scene, run.selected);
+  Node* copyParent = parent == &before ? &prediction.scene : FindNode(prediction.scene, parent->id);
+  Node* sourceRoot = FindNode(prediction.scene, run.selected);
   const bool left = *run.rule == 4;
-  if (MirrorChain(scene, *copyParent, *sourceRoot, left ? u"Left" : u"L_",
-                  left ? u"Right" : u"R_")) {
-    prediction.scene = std::move(scene);
-    prediction.completes = true;
-  }
+  const auto names = NamesByTheRule(*sourceRoot, left ? u"Left" : u"L_", left ? u"Right" : u"R_");
+  Node copy = MirroredCopy(*sourceRoot, names);
+  copyParent->children.push_back(std::move(copy));
+  prediction.completes = true;
   return prediction;
 }
 
 // ---- Comparing with what the log says was left ----
 
+// The text of the temporary suffix, which every suffix a run gives its sources begins with.
+inline const std::u16string kSuffixText = u"rename_temp_suffix";
+
 struct LeftOvers {
   using Rename = std::pair<std::u16string, std::u16string>;  // (name now, name before)
   std::vector<Rename> names;                                 // what the log says
-  std::vector<Rename> allowedNames;    // what a log that may lack lines allows besides
+  // Sources a log that may lack lines allows to keep a name that begins with their own followed
+  // by the suffix text, by their own name.
+  std::vector<std::u16string> allowedSuffixed;
   std::vector<std::u16string> copies;  // full names of copies
   int properties = 0;                  // "Rule of Rename" left
   bool unknownCopy = false;  // a copy of the chain may be left: the host failed to find it
+  // Copies the host numbered, as the log names them: (full name now, the name by the rule).
+  std::vector<Rename> numbered;
+  bool numberedUnsaid = false;  // a log that may lack lines: a numbered copy may go unnamed
 };
 
-// Reads the log lines that say what the host did not undo.
+// `inner` is `text` less `start` and `end`, where it begins and ends with them.
+inline bool Between(const std::string& text, const std::string& start, const std::string& end,
+                    std::string& inner) {
+  if (text.size() < start.size() + end.size() || text.compare(0, start.size(), start) != 0 ||
+      text.compare(text.size() - end.size(), end.size(), end) != 0)
+    return false;
+  inner = text.substr(start.size(), text.size() - start.size() - end.size());
+  return true;
+}
+
+// `inner` split at `middle` into the pair of names it joins, if it holds `middle`.
+inline bool Pair(const std::string& inner, const std::string& middle, LeftOvers::Rename& pair) {
+  const auto at = inner.find(middle);
+  if (at == std::string::npos)
+    return false;
+  pair = {xsihost::Units(xsihost::Str(inner.substr(0, at))),
+          xsihost::Units(xsihost::Str(inner.substr(at + middle.size())))};
+  return true;
+}
+
+// Reads the log lines that say what the host did not undo, and which copies it numbered.
 inline LeftOvers ReadLeftOvers() {
   LeftOvers left;
-  const std::string nameStart = "The host did not give \"";
-  const std::string nameMiddle = "\" its name back (PutName): rename it \"";
-  const std::string nameEnd = "\" by hand.";
   const std::string copyStart = "The host did not delete the mirrored copy \"";
   const std::string deleteEnd = "\" (DeleteObj): delete it by hand.";
   const std::string unknownCopy = "\" could be found: if there is one, delete it by hand.";
   const std::string property =
       "The host did not delete the temporary property \"Rule of Rename\" (DeleteObj): delete it "
       "by hand.";
-  auto between = [](const std::string& text, const std::string& start, const std::string& end,
-                    std::string& inner) {
-    if (text.size() < start.size() + end.size() || text.compare(0, start.size(), start) != 0 ||
-        text.compare(text.size() - end.size(), end.size(), end) != 0)
-      return false;
-    inner = text.substr(start.size(), text.size() - start.size() - end.size());
-    return true;
-  };
   for (const xsihost::LogEntry& entry : xsihost::Log()) {
     const std::string text = xsihost::ToUtf8(entry.message);
     std::string inner;
+    LeftOvers::Rename pair;
     if (text == property) {
       ++left.properties;
     } else if (text.find("The host did not delete the mirrored copy of \"") == 0) {
@@ -407,15 +364,15 @@ inline LeftOvers ReadLeftOvers() {
                text.compare(text.size() - unknownCopy.size(), unknownCopy.size(), unknownCopy) ==
                    0) {
       left.unknownCopy = true;
-    } else if (between(text, copyStart, deleteEnd, inner)) {
+    } else if (Between(text, copyStart, deleteEnd, inner)) {
       left.copies.push_back(xsihost::Units(xsihost::Str(inner)));
-    } else if (between(text, nameStart, nameEnd, inner)) {
-      const auto middle = inner.find(nameMiddle);
-      if (middle != std::string::npos) {
-        left.names.emplace_back(
-            xsihost::Units(xsihost::Str(inner.substr(0, middle))),
-            xsihost::Units(xsihost::Str(inner.substr(middle + nameMiddle.size()))));
-      }
+    } else if (Between(text, "The host did not give \"", "\" by hand.", inner) &&
+               Pair(inner, "\" its name back (PutName): rename it \"", pair)) {
+      left.names.push_back(pair);
+    } else if (Between(text, "The mirrored copy \"",
+                       "\": another object of its model has that name.", inner) &&
+               Pair(inner, "\" could not be named \"", pair)) {
+      left.numbered.push_back(pair);
     }
   }
   return left;
@@ -435,12 +392,47 @@ inline bool RemoveNewCopy(Node& node, const std::u16string& models, const std::u
   return false;
 }
 
-// `path`: the expected nodes from the top down to `expected`'s parent, for naming a failure.
+// Where a compared object stands in the host's scene: its model, the full-name prefix of the
+// objects of that model, and the path of expected nodes down to it, for naming a failure.
+struct Place {
+  const Node* model;
+  std::u16string models;
+  std::vector<const Node*> path;
+};
+
+// Whether a name that differs from the expected one is one that the log accounts for: a source
+// the log says was left so, or a new copy the host numbered because another object of its model
+// holds the name the rule gives it, which the log names.
+inline bool Accounted(const Node& expected, const Node& actual, const Place& place,
+                      LeftOvers& left) {
+  const auto erase = [](std::vector<LeftOvers::Rename>& list, const LeftOvers::Rename& item) {
+    const auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end())
+      return false;
+    list.erase(it);
+    return true;
+  };
+  if (erase(left.names, {actual.name, expected.name}))
+    return true;
+  const auto allowed =
+      std::find(left.allowedSuffixed.begin(), left.allowedSuffixed.end(), expected.name);
+  if (allowed != left.allowedSuffixed.end() &&
+      actual.name.compare(0, expected.name.size() + kSuffixText.size(),
+                          expected.name + kSuffixText) == 0) {
+    left.allowedSuffixed.erase(allowed);
+    return true;
+  }
+  if (expected.id != 0 || !IsNumbered(actual.name, expected.name) ||
+      !HeldBelow(*place.model, &actual, expected.name))
+    return false;
+  return erase(left.numbered, {place.models + actual.name, expected.name}) || left.numberedUnsaid;
+}
+
 inline void Diff(const Node& expected, const Node& actual, const Ids& old, LeftOvers& left,
-                 std::vector<const Node*>& path, std::string& failures) {
+                 Place& place, std::string& failures) {
   auto fail = [&](const std::string& what) {
     std::string where;
-    for (const Node* n : path)
+    for (const Node* n : place.path)
       where += xsihost::ToUtf8(xsihost::FromUnits(n->name)) + "/";
     where += xsihost::ToUtf8(xsihost::FromUnits(expected.name));
     failures += "\n  " + where + ": " + what;
@@ -449,18 +441,9 @@ inline void Diff(const Node& expected, const Node& actual, const Ids& old, LeftO
     fail("another object (#" + std::to_string(actual.id) + ")");
   if (expected.type != actual.type || expected.isProperty != actual.isProperty)
     fail("type differs");
-  if (expected.name != actual.name) {
-    const auto rename = std::make_pair(actual.name, expected.name);
-    auto said = std::find(left.names.begin(), left.names.end(), rename);
-    auto allowed = std::find(left.allowedNames.begin(), left.allowedNames.end(), rename);
-    if (said != left.names.end()) {
-      left.names.erase(said);
-    } else if (allowed != left.allowedNames.end()) {
-      left.allowedNames.erase(allowed);
-    } else {
-      fail("named '" + xsihost::ToUtf8(xsihost::FromUnits(actual.name)) + "', expected '" +
-           xsihost::ToUtf8(xsihost::FromUnits(expected.name)) + "'");
-    }
+  if (expected.name != actual.name && !Accounted(expected, actual, place, left)) {
+    fail("named '" + xsihost::ToUtf8(xsihost::FromUnits(actual.name)) + "', expected '" +
+         xsihost::ToUtf8(xsihost::FromUnits(expected.name)) + "'");
   }
   const bool samePosition = expected.position.has_value() == actual.position.has_value() &&
                             (!expected.position || (expected.position->x == actual.position->x &&
@@ -476,12 +459,17 @@ inline void Diff(const Node& expected, const Node& actual, const Ids& old, LeftO
          std::to_string(expected.children.size()));
     return;
   }
-  path.push_back(&expected);
+  // Below a model, its own objects' names are kept apart from the others'.
+  Place below{place.model, place.models, place.path};
+  if (actual.type == u"model" && place.path.size() > 0) {
+    below.model = &actual;
+    below.models += actual.name + u".";
+  }
+  below.path.push_back(&expected);
   for (size_t i = 0; i < expected.properties.size(); ++i)
-    Diff(expected.properties[i], actual.properties[i], old, left, path, failures);
+    Diff(expected.properties[i], actual.properties[i], old, left, below, failures);
   for (size_t i = 0; i < expected.children.size(); ++i)
-    Diff(expected.children[i], actual.children[i], old, left, path, failures);
-  path.pop_back();
+    Diff(expected.children[i], actual.children[i], old, left, below, failures);
 }
 
 // Removes every new child of `node` whose own name holds `text`, with all below it.
@@ -496,35 +484,35 @@ inline void RemoveNewNamed(Node& node, const std::u16string& text, const Ids& ol
 }
 
 // Compares the host's scene now with `expected`, allowing only what the log says was left
-// behind. `before` is the scene before the run, whose ids are the old objects, and `run` what
-// the run was given. When the host refused or raised on a log message (`logTrusted` false), the
-// log may lack a line; then whatever the command would have reported is allowed too: the
-// dialog's property, a copy of the chain beside it whose root is still named with the suffix,
-// sources still named with it. (The copy's root is renamed last, so a copy that stays after a
-// run that did not complete still has the suffix in its root's name.) What the log says was
-// left must be there. Gives the failures as text, with both scenes; empty when the scene is as
-// expected.
+// behind or numbered. `before` is the scene before the run, whose ids are the old objects, and
+// `run` what the run was given. When the host refused or raised on a log message (`logTrusted`
+// false), the log may lack a line; then whatever the command would have reported is allowed
+// too: the dialog's property, a copy of the chain beside it whose root is still named with the
+// suffix, sources still named with it, copies numbered apart. (The copy's root is renamed last,
+// so a copy that stays after a run that did not complete still has the suffix in its root's
+// name.) What the log says was left or numbered must be so. Gives the failures as text, with
+// both scenes; empty when the scene is as expected.
 inline std::string Compare(const Node& expected, const Node& before, const Run& run,
                            bool logTrusted = true) {
   const Ids old = CollectIds(before);
   Node actual = Capture();
   LeftOvers left = ReadLeftOvers();
-  const std::u16string suffix = u"rename_temp_suffix";
+  left.numberedUnsaid = !logTrusted;
   const Node* rootParent = nullptr;
   const Node* root = FindNode(before, run.selected, &rootParent);
   if (root != nullptr && (left.unknownCopy || !logTrusted)) {
     // A copy is made beside its source, as the last child of the root's parent.
     Node* parent = rootParent == &before ? &actual : FindNode(actual, rootParent->id);
     if (parent != nullptr)
-      RemoveNewNamed(*parent, suffix, old);
+      RemoveNewNamed(*parent, kSuffixText, old);
   }
   std::string failures;
   auto untrue = [&](const std::string& what) {
-    failures += "\n  the log says " + what + " was left, but it is not";
+    failures += "\n  the log says " + what + ", but it is not";
   };
   for (const std::u16string& copy : left.copies) {
     if (!RemoveNewCopy(actual, u"", copy, old))
-      untrue("the copy '" + xsihost::ToUtf8(xsihost::FromUnits(copy)) + "'");
+      untrue("the copy '" + xsihost::ToUtf8(xsihost::FromUnits(copy)) + "' was left");
   }
   auto removeProperty = [&] {
     auto& props = actual.properties;
@@ -538,7 +526,7 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
   };
   for (int i = 0; i < left.properties; ++i) {
     if (!removeProperty())
-      untrue("the property \"Rule of Rename\"");
+      untrue("the property \"Rule of Rename\" was left");
   }
   if (root != nullptr && !logTrusted) {
     std::vector<const Node*> chain{root};
@@ -547,15 +535,18 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
         chain.push_back(&c);
     }
     for (const Node* source : chain)
-      left.allowedNames.emplace_back(source->name + suffix, source->name);
+      left.allowedSuffixed.push_back(source->name);
     removeProperty();
   }
-  std::vector<const Node*> path;
-  Diff(expected, actual, old, left, path, failures);
-  for (const auto& [now, was] : left.names) {
-    untrue("'" + xsihost::ToUtf8(xsihost::FromUnits(was)) + "' named '" +
-           xsihost::ToUtf8(xsihost::FromUnits(now)) + "'");
-  }
+  Place place{&actual, u"", {}};
+  Diff(expected, actual, old, left, place, failures);
+  const auto text = [](const std::u16string& name) {
+    return xsihost::ToUtf8(xsihost::FromUnits(name));
+  };
+  for (const auto& [now, was] : left.names)
+    untrue("'" + text(was) + "' was left named '" + text(now) + "'");
+  for (const auto& [now, wanted] : left.numbered)
+    untrue("the copy '" + text(now) + "' was numbered apart from '" + text(wanted) + "'");
   if (failures.empty())
     return "";
   return failures + "\nexpected:\n" + Print(expected) + "actual:\n" + Print(Capture());

@@ -9,6 +9,7 @@
 #include <xsihost/text.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_names.h"
@@ -70,6 +71,19 @@ inline std::vector<std::string> LogTexts() {
   for (const auto& entry : xsihost::Log())
     texts.push_back(xsihost::ToUtf8(entry.message));
   return texts;
+}
+
+// A copy the host numbered apart: its full name, and the name the rule gives it.
+using NumberedCopy = std::pair<std::string, std::string>;
+
+// The line the command logs for each copy of `numbered`, in that order.
+inline std::vector<std::string> NumberedLines(const std::vector<NumberedCopy>& numbered) {
+  std::vector<std::string> lines;
+  for (const auto& [copy, wanted] : numbered) {
+    lines.push_back("The mirrored copy \"" + copy + "\" could not be named \"" + wanted +
+                    "\": another object of its model has that name.");
+  }
+  return lines;
 }
 
 }  // namespace kelvane_test

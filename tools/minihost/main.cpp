@@ -322,9 +322,6 @@ int Run(const minihost::Options& options) {
   xsihost::SetLogListener(PrintLogEntry);
 
   const std::vector<std::uint64_t> before = minihost::SceneIds();
-  const minihost::TextFilter ownNamesBefore = minihost::OwnNames();
-  const std::vector<XSI::CRef> selected = xsihost::Selected();
-  const std::uint64_t chainRoot = selected.empty() ? 0 : xsihost::ObjectId(selected.front());
 
   std::string error;
   xsihost::PluginLoader plugin;
@@ -344,8 +341,6 @@ int Run(const minihost::Options& options) {
   xsihost::ClearFaults();
   plugin.Unload();
   NoteSelectRoot(options);
-  for (const std::string& note : minihost::NoteNumberedNames(before, ownNamesBefore, chainRoot))
-    Note(note);
 
   minihost::ChunkedWriter output(stdout);
   minihost::WriteScene(output);

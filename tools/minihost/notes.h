@@ -1,5 +1,5 @@
 // What minihost tells the user on standard error beside the host's log: the surprises a run
-// can hold that the plug-in does not speak of.
+// can hold that the plug-in does not speak of in its log.
 #pragma once
 
 #include <xsihost/host.h>
@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "scene_walk.h"
 
 namespace minihost {
 
@@ -33,26 +31,5 @@ std::string NoteUnusedSelection(const std::vector<std::string>& selected);
 //   chain roots: Rig.L_root (select one with --select Rig.L_root)"
 std::string NoteSelectRoot(const std::string& selected, const std::string& type,
                            const std::vector<std::string>& roots);
-
-// Before the run: the own names of the scene's objects, for NoteNumberedNames. One pass, no
-// full names made.
-TextFilter OwnNames();
-
-// After the run: the new objects that the host numbered apart (as it keeps the names of a
-// model apart) because an object that was there before had the name they were given, by why:
-// - an object of the mirrored chain had it (no side token in the name flipped): every new
-//   object, "the rule flipped no name"; or how many, and the first kNamedInANote;
-// - an object outside the chain had it (the other side was there already, as after a run
-//   before): how many, and the first kNamedInANote.
-// `before` and `ownNamesBefore` are taken before the run; `chainRoot` is the ObjectId of the
-// mirrored chain's root. Empty when the host numbered none. Full names are made only for the
-// new objects whose name, less a trailing number, an old object may have: on a run that
-// flipped the names onto a free side, hardly any.
-//   After mirroring "spine" (child "neck") with "Left,Right": {"note: the rule flipped no name:
-//   every new object got a number, as the object of the chain it copies has the name it was
-//   given (does the chain use the other rule?): spine1, neck1"}
-std::vector<std::string> NoteNumberedNames(const std::vector<std::uint64_t>& before,
-                                           const TextFilter& ownNamesBefore,
-                                           std::uint64_t chainRoot);
 
 }  // namespace minihost

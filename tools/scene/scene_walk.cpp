@@ -63,33 +63,6 @@ std::vector<std::uint64_t> SceneIds() {
   return ids;
 }
 
-namespace {
-
-// Three places in the filter for a text, from one hash (double hashing).
-template <typename Visit>
-void Places(std::string_view text, std::size_t bits, Visit visit) {
-  const std::uint64_t hash = std::hash<std::string_view>()(text);
-  const std::uint64_t step = (hash >> 32) | 1;
-  for (std::uint64_t k = 0; k < 3; ++k)
-    visit(static_cast<std::size_t>((hash + k * step) % bits));
-}
-
-}  // namespace
-
-TextFilter::TextFilter(std::size_t expected) : m_bits((expected * 16 + 63) / 64 + 1) {}
-
-void TextFilter::Add(std::string_view text) {
-  Places(text, m_bits.size() * 64,
-         [&](std::size_t at) { m_bits[at / 64] |= std::uint64_t{1} << (at % 64); });
-}
-
-bool TextFilter::MayHold(std::string_view text) const {
-  bool all = true;
-  Places(text, m_bits.size() * 64,
-         [&](std::size_t at) { all = all && (m_bits[at / 64] >> (at % 64) & 1) != 0; });
-  return all;
-}
-
 bool IsIn(const std::vector<std::uint64_t>& sorted, std::uint64_t value) {
   return std::binary_search(sorted.begin(), sorted.end(), value);
 }
