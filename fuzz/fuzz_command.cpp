@@ -3,12 +3,18 @@
 // run that completes, the scene as it was for one that does not, plus only what the log says
 // the host would not undo.
 //
-// Input: four control bytes, then a scene file. Byte 0 picks the selected object (an index into
+// Input: five control bytes, then a scene file. Byte 0 picks the selected object (an index into
 // the scene's objects; 255: nothing selected), byte 1 the answer (cancel, "Left,Right",
 // "L_,R_", or the default). Byte 3 is the operation number k of a fault (0: no fault), byte 2
 // says how it fails: bit 0 refuse (else raise); bit 1 persistent (that call and every later
 // one); bits 2-3 which operations count (every one, PutName, ExecuteCommand, GetName); bit 4 a
-// second fault of the other mode, on the operation (bits 5-7) + 1 calls later.
+// second fault of the other mode, on the operation (bits 5-7) + 1 calls later. Byte 4, where not
+// 0, renames about half the objects before the run after the names a run is most easily caught
+// out by (Twist): another object's name for the other side, or followed by the temporary
+// suffix's text, a host's number or a variant of the suffix.
+#include <xsi_siobject.h>
+#include <xsihost/text.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +30,34 @@
 
 namespace {
 
+// `name` for the other side: its first "L_", "R_", "Left" or "Right" exchanged for its pair.
+std::string OtherSide(std::string name) {
+  static const char* const pairs[][2] = {
+      {"L_", "R_"}, {"R_", "L_"}, {"Left", "Right"}, {"Right", "Left"}};
+  for (const auto& pair : pairs) {
+    const std::size_t at = name.find(pair[0]);
+    if (at != std::string::npos)
+      return name.replace(at, std::string(pair[0]).size(), pair[1]);
+  }
+  return name;
+}
+
+// Renames some of `refs` after `twist`: each object by a choice of its own, from the name of
+// another object of the scene. The host numbers a name another object of the model holds.
+void Twist(const std::vector<XSI::CRef>& refs, unsigned twist) {
+  const char* const tails[] = {"rename_temp_suffix", "rename_temp_suffix1", "rename_temp_suffix2",
+                               "rename_temp_suffix_2_", "1"};
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    const unsigned choice = (twist * 7 + static_cast<unsigned>(i) * 13) % 11;
+    if (choice >= 6)
+      continue;
+    const std::string other =
+        xsihost::ToUtf8(xsihost::NameOf(refs[(i + 1 + twist / 16) % refs.size()]));
+    const std::string name = choice == 0 ? OtherSide(other) : other + tails[choice - 1];
+    XSI::SIObject(refs[i]).PutName(xsihost::Str(name));
+  }
+}
+
 void Fail(const std::string& failures) {
   std::fprintf(stderr, "scene damaged:%s\n", failures.c_str());
   std::abort();
@@ -32,9 +66,9 @@ void Fail(const std::string& failures) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 4)
+  if (size < 5)
     return 0;
-  const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
+  const std::string_view text(reinterpret_cast<const char*>(data + 5), size - 5);
   // The scene goes into the host as it is read; a scene of more than 200 lines is passed over.
   std::vector<XSI::CRef> refs;
   std::string error;
@@ -46,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
 
+  if (data[4] != 0)
+    Twist(refs, data[4]);
   XSI::CRef selected;
   if (data[0] != 255 && !refs.empty())
     selected = refs[data[0] % refs.size()];

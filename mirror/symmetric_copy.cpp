@@ -173,13 +173,19 @@ bool RenameCopies(const CRefArray& copies, const CString& suffix, const CString&
   return true;
 }
 
-// One line for each copy the host numbered, by the full name it has now.
+// One line for each copy the host numbered, by the full name it has now. Every name is read
+// before the first line is written, so that a host that raises on a read leaves no line about a
+// copy that the undoing then deletes.
 void ReportNumbered(const CRefArray& copies, const std::vector<Numbered>& numbered) {
+  std::vector<CString> lines;
+  lines.reserve(numbered.size());
   for (const Numbered& copy : numbered) {
-    Report(L"The mirrored copy " + Quoted(SIObject(copies[copy.index]).GetFullName()) +
-           L" could not be named " + Quoted(copy.wanted) +
-           L": another object of its model has that name.");
+    lines.push_back(L"The mirrored copy " + Quoted(SIObject(copies[copy.index]).GetFullName()) +
+                    L" could not be named " + Quoted(copy.wanted) +
+                    L": another object of its model has that name.");
   }
+  for (const CString& line : lines)
+    Report(line);
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ const Rig kRigs[] = {
      "    bone L_ring1 6 4 0\n      bone L_ring2 7 4 0\n        bone L_ring3 8 4 0\n"
      "    bone L_pinky1 6 5 0\n      bone L_pinky2 7 5 0\n        bone COL_pinky3 8 5 0\n",
      "Rig.L_hand", 6},
+    // Names a run could mistake for its own: the suffix's text, a host's number, a variant of
+    // the suffix, the other side's names, in the chain and beside it.
+    {"names holding the suffix's text and both sides",
+     "model M\n  root L_arename_temp_suffix1\n    bone L_a\n    bone R_a\n"
+     "      eff L_rename_temp_suffix_2_\n  null L_arename_temp_suffix\n"
+     "  null R_arename_temp_suffix1\n",
+     "M.L_arename_temp_suffix1", 6},
+    {"a second run onto a side that has its names",
+     "model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n  root R_a -1 0 0\n    bone R_b -2 0 0\n",
+     "Rig.L_a", 6},
 };
 
 // The objects of `scene` and everything under them, properties left out.

@@ -472,26 +472,28 @@ inline void Diff(const Node& expected, const Node& actual, const Ids& old, LeftO
     Diff(expected.children[i], actual.children[i], old, left, below, failures);
 }
 
-// Removes every new child of `node` whose own name holds `text`, with all below it.
-inline void RemoveNewNamed(Node& node, const std::u16string& text, const Ids& old) {
+// Whether `node` or an object below it is one the run made.
+inline bool HoldsNew(const Node& node) {
+  return node.id == 0 || std::any_of(node.children.begin(), node.children.end(), HoldsNew);
+}
+
+// Removes every new child of `node` of the type `type`, with all below it.
+inline void RemoveNewOfType(Node& node, const std::u16string& type, const Ids& old) {
   auto& children = node.children;
-  children.erase(std::remove_if(children.begin(), children.end(),
-                                [&](const Node& c) {
-                                  return old.count(c.id) == 0 &&
-                                         c.name.find(text) != std::u16string::npos;
-                                }),
-                 children.end());
+  children.erase(
+      std::remove_if(children.begin(), children.end(),
+                     [&](const Node& c) { return old.count(c.id) == 0 && c.type == type; }),
+      children.end());
 }
 
 // Compares the host's scene now with `expected`, allowing only what the log says was left
 // behind or numbered. `before` is the scene before the run, whose ids are the old objects, and
 // `run` what the run was given. When the host refused or raised on a log message (`logTrusted`
 // false), the log may lack a line; then whatever the command would have reported is allowed
-// too: the dialog's property, a copy of the chain beside it whose root is still named with the
-// suffix, sources still named with it, copies numbered apart. (The copy's root is renamed last,
-// so a copy that stays after a run that did not complete still has the suffix in its root's
-// name.) What the log says was left or numbered must be so. Gives the failures as text, with
-// both scenes; empty when the scene is as expected.
+// too: the dialog's property, a copy of the chain beside it (where the run was to leave none: the
+// only object of the root's type that a run puts there), sources still named with the suffix,
+// copies numbered apart. What the log says was left or numbered must be so. Gives the failures
+// as text, with both scenes; empty when the scene is as expected.
 inline std::string Compare(const Node& expected, const Node& before, const Run& run,
                            bool logTrusted = true) {
   const Ids old = CollectIds(before);
@@ -500,12 +502,6 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
   left.numberedUnsaid = !logTrusted;
   const Node* rootParent = nullptr;
   const Node* root = FindNode(before, run.selected, &rootParent);
-  if (root != nullptr && (left.unknownCopy || !logTrusted)) {
-    // A copy is made beside its source, as the last child of the root's parent.
-    Node* parent = rootParent == &before ? &actual : FindNode(actual, rootParent->id);
-    if (parent != nullptr)
-      RemoveNewNamed(*parent, kSuffixText, old);
-  }
   std::string failures;
   auto untrue = [&](const std::string& what) {
     failures += "\n  the log says " + what + ", but it is not";
@@ -513,6 +509,13 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
   for (const std::u16string& copy : left.copies) {
     if (!RemoveNewCopy(actual, u"", copy, old))
       untrue("the copy '" + xsihost::ToUtf8(xsihost::FromUnits(copy)) + "' was left");
+  }
+  // What the log names goes first: a copy it names may hold the suffix's text by its source.
+  if (root != nullptr && (left.unknownCopy || !logTrusted) && !HoldsNew(expected)) {
+    // A copy is made beside its source, as the last child of the root's parent.
+    Node* parent = rootParent == &before ? &actual : FindNode(actual, rootParent->id);
+    if (parent != nullptr)
+      RemoveNewOfType(*parent, root->type, old);
   }
   auto removeProperty = [&] {
     auto& props = actual.properties;
@@ -545,7 +548,8 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
   };
   for (const auto& [now, was] : left.names)
     untrue("'" + text(was) + "' was left named '" + text(now) + "'");
-  for (const auto& [now, wanted] : left.numbered)
+  // (A log that failed half-way may name copies that the undoing then deleted.)
+  for (const auto& [now, wanted] : logTrusted ? left.numbered : std::vector<LeftOvers::Rename>{})
     untrue("the copy '" + text(now) + "' was numbered apart from '" + text(wanted) + "'");
   if (failures.empty())
     return "";
