@@ -34,19 +34,40 @@ void PerObject(benchmark::State& state, int count) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Builds a rig of `count` objects and selects its root, with the dialog to answer.
+void PrepareRun(int count, bool deep) {
+  const CRef root = kelvane_bench::BuildRig(count, deep);
+  xsihost::Select({root});
+  PickLeftRight();
+}
+
+// The renames and name reads the host sees an object of the chain, counted on one more run
+// than the timed ones: the host counts only while it is asked to, which slows every call.
+void CountNameCalls(benchmark::State& state, int count, bool deep) {
+  PrepareRun(count, deep);
+  xsihost::ClearFaults();
+  for (const char* operation : {"PutName", "GetName", "GetFullName"})
+    xsihost::CountCalls(operation);
+  Plugin().Execute("kelvane");
+  for (const char* operation : {"PutName", "GetName", "GetFullName"}) {
+    state.counters[std::string(operation) + "/object"] =
+        static_cast<double>(xsihost::CallsOf(operation)) / count;
+  }
+  xsihost::ClearFaults();
+}
+
 void Command(benchmark::State& state, bool deep) {
   const int count = static_cast<int>(state.range(0));
   xsihost::PluginLoader& plugin = Plugin();
   for (auto _ : state) {
     state.PauseTiming();
-    const CRef root = kelvane_bench::BuildRig(count, deep);
-    xsihost::Select({root});
-    PickLeftRight();
+    PrepareRun(count, deep);
     state.ResumeTiming();
     const xsihost::ExecuteResult result = plugin.Execute("kelvane");
     benchmark::DoNotOptimize(result.status);
   }
   PerObject(state, count);
+  CountNameCalls(state, count, deep);
 }
 
 void Duplicate(benchmark::State& state, bool deep) {

@@ -153,6 +153,21 @@ bool IsFaultTarget(const std::string& operation) {
   return std::binary_search(targets.begin(), targets.end(), operation);
 }
 
+// A counter is a fault of a call no run reaches.
+constexpr std::uint64_t kNeverFires = ~std::uint64_t{0};
+
+void CountCalls(const std::string& operation) {
+  AddFault(Fault{operation, kNeverFires, false, FaultMode::Refuse});
+}
+
+std::uint64_t CallsOf(const std::string& operation) {
+  for (const auto& [fault, seen] : Host().faults) {
+    if (fault.call == kNeverFires && fault.operation == operation)
+      return seen;
+  }
+  return 0;
+}
+
 std::uint64_t OperationCount() {
   return machinery::theCounting.operations;
 }

@@ -198,6 +198,10 @@ XSIHOSTAPI void DisarmFault();
 // with its class, and the host commands, sorted.
 XSIHOSTAPI std::vector<std::string> FaultTargets();
 XSIHOSTAPI bool IsFaultTarget(const std::string& operation);
+// Counts the calls of `operation` (named as in Fault) from now until ClearFaults(), as a fault
+// that never fires; CallsOf() gives the count so far (0 for an operation not counted).
+XSIHOSTAPI void CountCalls(const std::string& operation);
+XSIHOSTAPI std::uint64_t CallsOf(const std::string& operation);
 // Host operations called through the SDK since the last ArmFault or ResetOperationCount.
 XSIHOSTAPI std::uint64_t OperationCount();
 XSIHOSTAPI void ResetOperationCount();
