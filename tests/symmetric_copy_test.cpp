@@ -450,23 +450,74 @@ TEST(SymmetricCopyFaults, ARefusedSuffixRenameStopsBeforeTheDuplication) {
 TEST(SymmetricCopyFaults, OnlyACopyOfTheSelectedChainIsRenamed) {
   struct Case {
     const char* scene;
+    const char* root;      // the selected chain root, by full name
     const char* selected;  // what the host selects after "succeeding"
   };
-  for (const Case& c :
-       {Case{"root L_root\n  bone L_a\nroot L_other\n", "L_a"},
-        Case{"root L_root\nnull L_rootX\n", "L_rootX"},
-        // the suffixed root's name inside another's, not at its start
-        Case{"root L_root\nnull XL_rootrename_temp_suffix1\n", "XL_rootrename_temp_suffix1"}}) {
+  for (const Case& c : {
+           Case{"root L_root\n  bone L_a\nroot L_other\n", "L_root", "L_a"},
+           Case{"root L_root\nnull L_rootX\n", "L_root", "L_rootX"},
+           // the suffixed root's name inside another's, not at its start
+           Case{"root L_root\nnull XL_rootrename_temp_suffix1\n", "L_root",
+                "XL_rootrename_temp_suffix1"},
+           // the suffix and a number after a name that differs in its last unit alone
+           Case{"root L_root\nnull L_rooXrename_temp_suffix1\n", "L_root",
+                "L_rooXrename_temp_suffix1"},
+           // the root's own name in another model, with no suffix
+           Case{"model A\n  root L_root\nnull L_root\n", "A.L_root", "L_root"},
+       }) {
     BuildScene(c.scene);
     const std::string before = SceneText();
-    xsihost::Select({Object("L_root")});
+    xsihost::Select({Object(c.root)});
     xsihost::ArmFaultOn("DuplicateSymmetry", 1, xsihost::FaultMode::SucceedSelectingOther);
     EXPECT_FALSE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
     EXPECT_EQ(kelvane_test::NameOf(xsihost::Selected()[0]), c.selected);
     EXPECT_EQ(SceneText(), before);
-    EXPECT_EQ(LogTexts(), (std::vector<std::string>{
-                              "DuplicateSymmetry left no mirrored copy of \"L_root\" selected.",
-                              "No mirrored copy was made."}));
+    EXPECT_EQ(LogTexts(),
+              (std::vector<std::string>{"DuplicateSymmetry left no mirrored copy of \"" +
+                                            std::string(c.root) + "\" selected.",
+                                        "No mirrored copy was made."}));
+  }
+}
+
+// The log names an object by the name it has when the line is written: a source whose suffixed
+// name the host numbered (another object held it) is named so when the host refuses its old
+// name back.
+TEST(SymmetricCopyFaults, ANameTheHostWouldNotGiveBackIsNamedAsItIs) {
+  BuildScene("model M\n  root L_a\n  null L_arename_temp_suffix\n");
+  xsihost::Select({Object("M.L_a")});
+  xsihost::ArmFaultOn("PutName", 2, xsihost::FaultMode::Refuse);
+  EXPECT_FALSE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
+  EXPECT_EQ(SceneText(), "model M\n  root L_arename_temp_suffix1\n  null L_arename_temp_suffix\n");
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{
+                            "The host did not give \"L_arename_temp_suffix1\" its name back "
+                            "(PutName): rename it \"L_a\" by hand.",
+                            "No mirrored copy was made."}));
+}
+
+// The floor of the run's renames: each source twice (the suffix on, and off), each copy once.
+// Every name set is read back once.
+TEST(SymmetricCopyCost, ThreeRenamesAndFourReadsAnObject) {
+  for (const int fingers : {0, 5}) {
+    std::string hand = "model Rig\n  root L_hand\n";
+    for (int f = 0; f < fingers; ++f)
+      hand +=
+          "    bone L_finger" + std::to_string(f) + "\n      bone L_tip" + std::to_string(f) + "\n";
+    BuildScene(hand);
+    xsihost::Select({Object("Rig.L_hand")});
+    xsihost::ClearFaults();
+    xsihost::CountCalls("PutName");
+    xsihost::CountCalls("SIObject::GetName");
+    xsihost::CountCalls("DeleteObj");
+    EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
+    const std::uint64_t objects = 1 + 2 * static_cast<std::uint64_t>(fingers);
+    EXPECT_EQ(xsihost::CallsOf("PutName"), 3 * objects);
+    // Each source's name before the run and after it is given back; each copy's as the host
+    // made it and after its rename; the copy's root once more, to know it for the chain's copy.
+    EXPECT_EQ(xsihost::CallsOf("SIObject::GetName"), 4 * objects + 1);
+    EXPECT_EQ(xsihost::CallsOf("DeleteObj"), 0u);
+    EXPECT_EQ(xsihost::CallsOf("GetFullName"), 0u);  // not counted
+    xsihost::ClearFaults();
+    EXPECT_EQ(xsihost::CallsOf("PutName"), 0u);
   }
 }
 
