@@ -39,22 +39,14 @@ bool Rename(const CValue& object, const CString& name, const CString& newName) {
   return false;
 }
 
-bool AppendToName(CValue object, CString suffix, CString* oldName) {
+bool AppendToName(CValue object, CString suffix) {
   const CString name = X3DObject(object).GetName();
-  if (oldName != nullptr)
-    *oldName = name;
   return Rename(object, name, name + suffix);
 }
 
 bool ReplaceInName(CValue object, CString from, CString to) {
   const CString name = X3DObject(object).GetName();
   return Rename(object, name, StringReplacer(name).ReplaceAll(from, to));
-}
-
-bool ReplaceInName(const CValue& object, const WideText& from, const CString& to) {
-  const CString name = X3DObject(object).GetName();
-  WideText units(name);
-  return Rename(object, name, ReplaceAllIn(name, units, from, to));
 }
 
 CValue RunHostCommand(CString name, CValue a1, CValue a2, CValue a3, CValue a4, CValue a5,

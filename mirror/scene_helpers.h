@@ -6,8 +6,6 @@
 #include <xsi_string.h>
 #include <xsi_value.h>
 
-#include "wide_text.h"
-
 namespace kelvane {
 
 // Every object below `object`, without `object` itself: its direct children first, then the
@@ -20,9 +18,7 @@ XSI::CRefArray CollectDescendants(XSI::CRef object);
 // Renames `object` (a value holding its reference) to its own name followed by `suffix`.
 // True when the host renamed it; when it refused, false and the log says so:
 //   The host refused to rename "L_arm" to "L_armrename_temp_suffix" (PutName).
-// `oldName`, when given, receives the name read before the renaming, whatever the host did
-// with the rename, so that a caller who must put it back needs no read of its own.
-bool AppendToName(XSI::CValue object, XSI::CString suffix, XSI::CString* oldName = nullptr);
+bool AppendToName(XSI::CValue object, XSI::CString suffix);
 
 // Renames `object`, whose own name is `name`, to `newName`. True when the host renamed it; when
 // it refused, false and the log says so:
@@ -33,10 +29,6 @@ bool Rename(const XSI::CValue& object, const XSI::CString& name, const XSI::CStr
 // is written back even when nothing was replaced. `to` may contain `from`. True when the host
 // renamed it; a refusal is logged as by AppendToName and gives false.
 bool ReplaceInName(XSI::CValue object, XSI::CString from, XSI::CString to);
-
-// ReplaceInName with `from` already taken apart into wide characters, for a caller that takes
-// the same text out of many names: the same reading, replacement and writing back.
-bool ReplaceInName(const XSI::CValue& object, const WideText& from, const XSI::CString& to);
 
 // The one way the command calls a host command: `name` with `arguments`, its return value into
 // `result`; gives the command's status.
