@@ -43,6 +43,9 @@ XSI::CString RunSuffix(const std::vector<XSI::CString>& names) {
   bool held = false;
   std::vector<unsigned long> taken;  // the variants' numbers that names hold
   for (const XSI::CString& name : names) {
+    // Most names are shorter than the suffix, and are not taken apart for it.
+    if (name.Length() < base.Size())
+      continue;
     const WideText units(name);
     for (std::size_t at = FindIn(units, 0, units.Size(), base); at != kNowhere;
          at = FindIn(units, at + 1, units.Size(), base)) {

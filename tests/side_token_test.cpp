@@ -42,6 +42,7 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
   const std::pair<std::vector<const wchar_t*>, const char*> cases[] = {
       {{}, "rename_temp_suffix"},
       {{L"L_arm", L"rename_temp_suffi"}, "rename_temp_suffix"},  // one unit short
+      {{L"rename_temp_suffix"}, "rename_temp_suffix_2_"},        // the text alone
       {{L"L_arm", L"xrename_temp_suffix1"}, "rename_temp_suffix_2_"},
       {{L"rename_temp_suffix_2_"}, "rename_temp_suffix_3_"},
       {{L"a_rename_temp_suffix_2_1", L"rename_temp_suffix_3_x", L"rename_temp_suffix_2_"},
