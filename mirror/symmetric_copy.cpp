@@ -123,10 +123,14 @@ bool DuplicateUnderSuffix(const Selection& selection, const Chain& chain, Source
     copy.Hold(copyRoot);
   const bool restored = sourceNames.Restore();
 
-  if (!duplicated.Succeeded()) {
-    Report(L"The host refused to duplicate " + Quoted(chain.rootName) + L" (DuplicateSymmetry).");
-  } else if (!madeCopy) {
-    Report(L"DuplicateSymmetry left no mirrored copy of " + Quoted(chain.rootName) + L" selected.");
+  if (!duplicated.Succeeded() || !madeCopy) {
+    // The root is named as it is now: with the suffix still, where the host kept it.
+    const CString root = restored
+                             ? chain.rootName
+                             : SIObject(chain.sources[chain.sources.GetCount() - 1]).GetFullName();
+    Report(!duplicated.Succeeded()
+               ? L"The host refused to duplicate " + Quoted(root) + L" (DuplicateSymmetry)."
+               : L"DuplicateSymmetry left no mirrored copy of " + Quoted(root) + L" selected.");
   }
   if (!duplicated.Succeeded() || !madeCopy || !restored) {
     if (!copy.Holds() || copy.Delete())

@@ -479,6 +479,22 @@ TEST(SymmetricCopyFaults, OnlyACopyOfTheSelectedChainIsRenamed) {
   }
 }
 
+// A refused duplication whose undoing the host refuses too names the root as it is left.
+TEST(SymmetricCopyFaults, ARefusedDuplicationNamesTheRootAsItIsLeft) {
+  BuildScene("model M\n  root L_a\n");
+  xsihost::Select({Object("M.L_a")});
+  xsihost::ClearFaults();
+  xsihost::AddFault({"DuplicateSymmetry", 1, false, xsihost::FaultMode::Refuse});
+  xsihost::AddFault({"PutName", 2, true, xsihost::FaultMode::Refuse});
+  EXPECT_FALSE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{
+                            "The host did not give \"L_arename_temp_suffix\" its name back "
+                            "(PutName): rename it \"L_a\" by hand.",
+                            "The host refused to duplicate \"M.L_arename_temp_suffix\" "
+                            "(DuplicateSymmetry).",
+                            "No mirrored copy was made."}));
+}
+
 // The log names an object by the name it has when the line is written: a source whose suffixed
 // name the host numbered (another object held it) is named so when the host refuses its old
 // name back.
