@@ -45,8 +45,8 @@ bool IsOneOf(const CRef& object, const CRefArray& objects) {
   return false;
 }
 
-// The chain being mirrored: its objects, the root's full name as the user knows it, and the
-// suffix the run gives their names while the host duplicates them.
+// The chain being mirrored: its objects (the root last), the root's full name and own name as
+// the user knows them, and the suffix the run gives their names while the host duplicates them.
 struct Chain {
   const CRefArray& sources;
   const CString& rootName;
