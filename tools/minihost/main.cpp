@@ -335,6 +335,22 @@ int PrintRegistration(xsihost::PluginLoader& plugin) {
   return kRan;
 }
 
+// Loads the plug-in that --plugin names, or the one beside minihost; false, said, when it does
+// not load.
+bool LoadPlugin(const minihost::Options& options, xsihost::PluginLoader& plugin) {
+  std::string error;
+  const std::string path = options.plugin ? *options.plugin : BesideExecutable(KELVANE_PLUGIN_FILE);
+  if (plugin.Load(path, error))
+    return true;
+  // A minihost copied away from the build finds no plug-in beside it: say where else to look.
+  std::cerr << "minihost: " << minihost::Printable(error)
+            << (options.plugin ? ""
+                               : " (minihost loads the " KELVANE_PLUGIN_FILE
+                                 " beside itself; name another with --plugin PATH)")
+            << "\n";
+  return false;
+}
+
 int Run(const minihost::Options& options) {
   ReadScene scene;
   if (const int status = ReadIntoHost(options, scene); status != kRan)
@@ -355,18 +371,9 @@ int Run(const minihost::Options& options) {
   const std::vector<XSI::CRef> selected = xsihost::Selected();
   const std::uint64_t chainRoot = selected.empty() ? 0 : xsihost::ObjectId(selected.front());
 
-  std::string error;
   xsihost::PluginLoader plugin;
-  const std::string path = options.plugin ? *options.plugin : BesideExecutable(KELVANE_PLUGIN_FILE);
-  if (!plugin.Load(path, error)) {
-    // A minihost copied away from the build finds no plug-in beside it: say where else to look.
-    std::cerr << "minihost: " << minihost::Printable(error)
-              << (options.plugin ? ""
-                                 : " (minihost loads the " KELVANE_PLUGIN_FILE
-                                   " beside itself; name another with --plugin PATH)")
-              << "\n";
+  if (!LoadPlugin(options, plugin))
     return kPluginFailed;
-  }
   if (options.info)
     return PrintRegistration(plugin);
   NoteDefaultRoot(options, scene);
@@ -382,6 +389,7 @@ int Run(const minihost::Options& options) {
   for (const std::string& note : minihost::NoteNumberedNames(before, ownNamesBefore, chainRoot))
     Note(note);
 
+  std::string error;
   minihost::ChunkedWriter output(stdout);
   minihost::WriteScene(output);
   const bool printed = output.Finish(error);
