@@ -980,10 +980,11 @@ TEST(MinihostSelect, SaysWhichChainRootItTakesWithoutSelect) {
   for (const Case& c : cases) {
     const Outcome run = MinihostReading(c.scene, c.options);
     EXPECT_EQ(run.status, 0) << c.what << "\n" << run.err;
-    if (c.note.empty())
+    if (c.note.empty()) {
       EXPECT_FALSE(Contains(run.err, "no --select")) << c.what << "\n" << run.err;
-    else
+    } else {
       EXPECT_EQ(run.err.substr(0, c.note.size()), c.note) << c.what;
+    }
   }
   // The file's name, as the user gave it.
   const std::string scene = WriteTemp(kBody);
@@ -1166,12 +1167,14 @@ TEST(MinihostOptions, ACopiedMinihostNamesPluginWhenItFindsNone) {
        }) {
     const Outcome run = kelvane_test::RunCommandLine(c.line);
     EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.err;
-    if (c.status == 1 && !c.err.empty())
+    if (c.status == 1 && !c.err.empty()) {
       EXPECT_TRUE(Contains(run.err, "minihost: cannot load plug-in ") && Contains(run.err, c.err) &&
                   Contains(run.err, hint))
           << c.line << run.err;
-    else
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;  // nothing else
+    } else {
       EXPECT_FALSE(Contains(run.err, "--plugin PATH")) << c.line << run.err;
+    }
   }
   std::filesystem::remove_all(copy);
   Remove(scene);
