@@ -217,9 +217,17 @@ TEST(Minihost, FaultsFromTheCommandLine) {
   Remove(scene.c_str());
 }
 
+// A path in the temporary folder for a picture, its name ending in ".svg" as --svg asks; the
+// file is not there.
+std::string PicturePath() {
+  const std::string made = kelvane_test::TemporaryFile("picture");
+  Remove(made);
+  return made + ".svg";
+}
+
 // The picture that minihost draws with `arguments`; "" (and a failure) where the run fails.
 std::string Picture(const std::string& arguments) {
-  const std::string path = kelvane_test::TemporaryFile("svg");
+  const std::string path = PicturePath();
   const Outcome run = Minihost(arguments + " --svg " + kelvane_test::ShellQuoted(path));
   EXPECT_EQ(run.status, 0) << arguments << "\n" << run.err;
   const std::string svg = run.status == 0 ? kelvane_test::ReadWholeFile(path) : "";
@@ -735,16 +743,21 @@ TEST(MinihostOutput, WriteErrorsAreReported) {
 TEST(MinihostOutput, APictureTheDiskDoesNotTakeExitsThree) {
   SKIP_WITHOUT_POSIX_SHELL();
   const std::string scene = WriteTemp("root L_a 1 0 0\n");
-  const Outcome run = Shell("$M " + scene + " --answer L_,R_ --svg /dev/full </dev/null");
+  const std::string full = PicturePath();  // a name for /dev/full that --svg takes
+  std::filesystem::create_symlink("/dev/full", full);
+  const Outcome run = Shell("$M " + scene + " --answer L_,R_ --svg " + full + " </dev/null");
   EXPECT_EQ(run.status, 3) << run.err;
-  EXPECT_TRUE(Contains(run.err, "minihost: cannot write /dev/full: No space left on device\n"))
+  EXPECT_TRUE(Contains(run.err, "minihost: cannot write " + full + ": No space left on device\n"))
       << run.err;
   EXPECT_EQ(run.out, "root L_a 1 0 0\nroot R_a -1 0 0\n");
+  Remove(full);
   Remove(scene.c_str());
 }
 
 TEST(MinihostOutput, APictureThatCannotBeWrittenStopsTheRunBeforeItStarts) {
-  const std::string scene = WriteTemp("root L_a 1 0 0\n");
+  // A scene whose name --svg would take too.
+  const std::string scene = PicturePath();
+  std::ofstream(std::filesystem::u8path(scene), std::ios::binary) << "root L_a 1 0 0\n";
   struct Case {
     std::string options;
     std::string message;
@@ -752,7 +765,7 @@ TEST(MinihostOutput, APictureThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   for (const Case& c :
        {Case{"--svg /nonexistent/dir/x.svg",
              "minihost: cannot write /nonexistent/dir/x.svg: No such file or directory\n"},
-        Case{"--svg=", "minihost: cannot write : "},
+        Case{"--svg=/nonexistent/x.svg", "minihost: cannot write /nonexistent/x.svg: "},
         Case{"--svg " + scene, "minihost: --svg " + scene +
                                    " is the scene file: it would be "
                                    "overwritten\n"}}) {
@@ -777,7 +790,9 @@ TEST(MinihostDialog, TalksThroughTheTerminal) {
   EXPECT_TRUE(Contains(tty.out, "== Kelvane by TUV ==")) << tty.out;
   EXPECT_TRUE(Contains(tty.out, "root R_a -1 0 0")) << tty.out;
   EXPECT_EQ(kelvane_test::ReadWholeFile(scene + ".log"),
-            "[info] kelvane_Execute called\n[info] kelvanePlugin has been unloaded.\n");
+            "minihost: note: no --select, so minihost selected L_a, the one chain root in " +
+                scene +
+                "\n[info] kelvane_Execute called\n[info] kelvanePlugin has been unloaded.\n");
   Remove((scene + ".log").c_str());
 
   const Outcome both = Shell("printf 'cancel\\n' | script -qec \"$M " + scene + "\" /dev/null");
@@ -860,7 +875,7 @@ TEST(MinihostOptions, ConflictsAreErrors) {
 // The picture on rigs a rigger draws: labels stay apart and off the plane's line, long names
 // are shortened with the whole name as a tooltip, huge coordinates still give numbers.
 TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {
-  const std::string svgPath = kelvane_test::TemporaryFile("svg");
+  const std::string svgPath = PicturePath();
   const std::string longName(100000, 'n');
   const std::string scene =
       WriteTemp("root L_a 1.7e308 -1.7e308 0\n  bone L_b -1.7e308 1.7e308 0\n  bone " + longName +
@@ -923,6 +938,259 @@ TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {
   EXPECT_FALSE(Contains(drawn.substr(label, 80), "text-anchor=\"middle\""));
   Remove(svgPath.c_str());
   Remove(scene.c_str());
+}
+
+// A body: a spine, a left arm whose hand holds the chain of a finger, and the pelvis beside them.
+const char* const kBody =
+    "model Body\n"
+    "  root Spine 0 10 0\n    bone Chest 0 12 0\n    eff Neck 0 14 0\n"
+    "  root L_clavicle 1 13 0\n    bone L_upperarm 3 13 0\n      bone L_forearm 5 13 0\n"
+    "    eff L_hand 7 13 0\n"
+    "      root L_index1 8 13 0\n        bone L_index2 9 13 0\n        eff L_index3 10 13 0\n"
+    "  null Pelvis 0 9 0\n";
+
+// Without --select minihost takes the file's first chain root, and says which, by full name,
+// before the run; where the user chose (or chose nothing), it says nothing of it.
+TEST(MinihostSelect, SaysWhichChainRootItTakesWithoutSelect) {
+  struct Case {
+    const char* what;
+    std::string scene;
+    std::string options;
+    std::string note;  // what standard error starts with; "" where no such note is due
+  };
+  const std::string said = "minihost: note: no --select, so minihost selected ";
+  const Case cases[] = {
+      {"a body: the spine, not the arm", kBody, "--answer L_,R_",
+       said + "Body.Spine, the first of the 3 chain roots in (standard input) (select another by "
+              "its full name with --select; --list shows them)\n[info] kelvane_Execute called\n"},
+      {"a hand, its roots below a null", kHand, "--answer L_,R_",
+       said + "Hand.L_thumb1, the first of the 5 chain roots in (standard input)"},
+      {"one chain root, two models deep", "model Hero\n  model Skel\n    root L_arm\n", "",
+       said + "Hero.Skel.L_arm, the one chain root in (standard input)\n"},
+      {"two chain roots", "root L_arm\nroot L_leg\n", "",
+       said + "L_arm, the first of the 2 chain roots in"},
+      {"--select chose", kBody, "--select Body.L_clavicle --answer L_,R_", ""},
+      {"--no-select chose nothing", kBody, "--no-select", ""},
+      {"no chain root to take", "bone L_a\n", "--answer L_,R_", ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = MinihostReading(c.scene, c.options);
+    EXPECT_EQ(run.status, 0) << c.what << "\n" << run.err;
+    if (c.note.empty()) {
+      EXPECT_FALSE(Contains(run.err, "no --select")) << c.what << "\n" << run.err;
+    } else {
+      EXPECT_EQ(run.err.substr(0, c.note.size()), c.note) << c.what;
+    }
+  }
+  // The file's name, as the user gave it.
+  const std::string scene = WriteTemp(kBody);
+  const Outcome run = Minihost(scene + " --answer cancel");
+  EXPECT_TRUE(Contains(run.err, "the first of the 3 chain roots in " + scene + " (")) << run.err;
+  Remove(scene);
+}
+
+// A bone or an effector selected instead of its chain's root: the note points at that root, the
+// nearest one above it, while it still lists the scene's roots.
+TEST(MinihostSelect, SuggestsTheChainRootAboveASelectedBone) {
+  struct Case {
+    const char* scene;
+    const char* select;
+    std::string how;  // the note's end
+  };
+  const std::string roots = "the scene's chain roots: Body.Spine, Body.L_clavicle, Body.L_index1 (";
+  const Case cases[] = {
+      {kBody, "Body.L_upperarm", roots + "select the one above it with --select Body.L_clavicle)"},
+      {kBody, "Body.L_forearm", roots + "select the one above it with --select Body.L_clavicle)"},
+      {kBody, "Body.L_hand", roots + "select the one above it with --select Body.L_clavicle)"},
+      {kBody, "Body.Chest", roots + "select the one above it with --select Body.Spine)"},
+      // A finger's chain below the arm's: its own root, the nearest.
+      {kBody, "Body.L_index2", roots + "select the one above it with --select Body.L_index1)"},
+      {kBody, "Body.L_index3", roots + "select the one above it with --select Body.L_index1)"},
+      // Beside the chains, not in one: the first root, as before.
+      {kBody, "Body.Pelvis", roots + "select one with --select Body.Spine)"},
+      {kBody, "Body", roots + "select one with --select Body.Spine)"},
+      {kHand, "Hand.L_ring2",
+       "the scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select the "
+       "one above it with --select Hand.L_ring1)"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run =
+        MinihostReading(c.scene, std::string("--answer L_,R_ --select ") + c.select);
+    EXPECT_EQ(run.status, 0) << c.select << "\n" << run.err;
+    EXPECT_TRUE(Contains(run.err, "[info] Select Root\n")) << c.select;
+    EXPECT_TRUE(Contains(run.err, std::string("minihost: note: ") + c.select + " is of type \"") &&
+                Contains(run.err, "\", not a chain root (type \"root\"); " + c.how + "\n"))
+        << c.select << "\n"
+        << run.err;
+  }
+}
+
+// The format takes two spaces a level; an editor's four (or any jump of more than one level)
+// gets that said, and a line one level deeper, or any number of levels back out, is read.
+TEST(MinihostInput, IndentationDeeperThanALevelGetsTheHint) {
+  struct Case {
+    const char* scene;
+    int status;
+    const char* err;  // a part of standard error
+  };
+  for (const Case& c : {
+           Case{"model Rig\n    root L_a\n", 2,
+                "minihost: (standard input):2: more than one level deeper than the line before (4 "
+                "spaces after 0): indent two spaces a level\n"},
+           Case{"model Rig\n  root L_a\n      bone L_b\n", 2,
+                ":3: more than one level deeper than the line before (6 spaces after 2): indent "
+                "two spaces a level\n"},
+           Case{"model Rig\n    root L_a\n        bone L_b\n", 2, ":2: "},
+           Case{"model Rig\n  root L_a\n    bone L_b\n", 0, ""},
+           Case{"model Rig\n  root L_a\n    bone L_b\nroot L_c\n", 0, ""},
+       }) {
+    const Outcome run = MinihostReading(c.scene, "--list");
+    EXPECT_EQ(run.status, c.status) << c.scene << run.err;
+    EXPECT_TRUE(Contains(run.err, c.err)) << c.scene << run.err;
+  }
+}
+
+// A reader that closes the pipe before minihost has written all (`| head -1`): exit 3 and one
+// line that says so, whatever minihost was printing, never death by SIGPIPE.
+TEST(MinihostOutput, AReaderThatClosesThePipeGetsExitThree) {
+  SKIP_WITHOUT_POSIX_SHELL();
+  const std::string scene = WriteTemp("root L_a 1 0 0\n");
+  // A pipe whose reader is gone before minihost writes: a FIFO opened for reading and writing,
+  // then for writing, and the first closed.
+  const std::string fifo = kelvane_test::TemporaryFile("fifo");
+  Remove(fifo);
+  const std::string closed =
+      "mkfifo " + fifo + " && exec 3<>" + fifo + " 4>" + fifo + " 3<&- && $M ";
+  const std::string broken = "minihost: cannot write standard output: Broken pipe\n";
+  for (const std::string& options :
+       {std::string("--version"), std::string("--help"), std::string("--info"), "--list " + scene,
+        "--answer L_,R_ " + scene}) {
+    const Outcome run = Shell(closed + options + " >&4 </dev/null");
+    Remove(fifo);
+    EXPECT_EQ(run.status, 3) << options << "\n" << run.err;
+    const auto at = run.err.find(broken);
+    EXPECT_NE(at, std::string::npos) << options << "\n" << run.err;
+    EXPECT_EQ(run.err.find("minihost: cannot write", at + 1), std::string::npos) << run.err;
+  }
+  // As a rigger meets it: more than the pipe holds, and `head` stops reading at its line.
+  std::string many;
+  for (int i = 1; i <= 20000; ++i)
+    many += "root L_a" + std::to_string(i) + "\n";
+  const std::string big = WriteTemp(many);
+  const Outcome head =
+      Shell("{ $M " + big + " --list </dev/null; echo \"exit $?\" >&2; } | head -1");
+  EXPECT_EQ(head.out, "L_a1 root\n");
+  EXPECT_EQ(head.err, broken + "exit 3\n");
+  Remove(big);
+  Remove(scene);
+}
+
+// --svg draws SVG whatever the name says: a name that does not end in ".svg" (in any case) is a
+// usage error, before anything runs and with no file made.
+TEST(MinihostOptions, ThePictureNameEndsInSvg) {
+  SKIP_WITHOUT_POSIX_SHELL();
+  const std::string folder = kelvane_test::TemporaryFile("pictures");
+  Remove(folder);
+  std::filesystem::create_directory(std::filesystem::u8path(folder));
+  const std::string scene = WriteTemp("root L_a 1 0 0\n");
+  struct Case {
+    const char* name;
+    bool taken;
+  };
+  for (const Case& c : {Case{"pic.svg", true}, Case{"PIC.SVG", true}, Case{"pic.Svg", true},
+                        Case{"pic.png.svg", true}, Case{".svg", true}, Case{"pic.png", false},
+                        Case{"pic.svg.png", false}, Case{"pic.svgz", false}, Case{"picsvg", false},
+                        Case{"pic.sv", false}, Case{"svg", false}, Case{"pic.svg ", false}}) {
+    const Outcome run = Shell("cd " + folder + " && $M " + scene + " --answer L_,R_ --svg '" +
+                              c.name + "' </dev/null");
+    const bool made = std::filesystem::exists(std::filesystem::u8path(folder + "/" + c.name));
+    if (c.taken) {
+      EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+      EXPECT_TRUE(made) << c.name;
+    } else {
+      EXPECT_EQ(run.status, 2) << c.name;
+      EXPECT_EQ(run.err, "minihost: --svg " + std::string(c.name) +
+                             ": the picture is SVG; give it a file name that ends in .svg\n"
+                             "Try 'minihost --help'.\n");
+      EXPECT_EQ(run.out, "") << c.name;
+      EXPECT_FALSE(made) << c.name;
+    }
+    Remove(folder + "/" + c.name);
+  }
+  const Outcome empty = Minihost(scene + " --svg=");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_TRUE(Contains(empty.err, "minihost: --svg : the picture is SVG")) << empty.err;
+  std::filesystem::remove_all(std::filesystem::u8path(folder));
+  Remove(scene);
+}
+
+// A minihost copied away from the build, with the libraries it needs but not the plug-in, says
+// where it looked and names --plugin; given --plugin, it runs. A --plugin that does not load
+// gets no such hint: the user chose the path.
+TEST(MinihostOptions, ACopiedMinihostNamesPluginWhenItFindsNone) {
+  const std::filesystem::path built = std::filesystem::u8path(kelvane_test::MinihostPath());
+  const std::string folder = kelvane_test::TemporaryFile("copied");
+  Remove(folder);
+  const std::filesystem::path copy = std::filesystem::u8path(folder);
+  std::filesystem::create_directory(copy);
+  const std::string plugin = kelvane_test::PluginFileName();
+  const std::string library = plugin.substr(plugin.find_last_of('.'));  // ".so" or ".dll"
+  for (const auto& file : std::filesystem::directory_iterator(built.parent_path())) {
+    const std::string name = file.path().filename().u8string();
+    if (file.path().filename() == built.filename() ||
+        (file.path().extension() == library && name != plugin))
+      std::filesystem::copy_file(file.path(), copy / file.path().filename());
+  }
+  const std::string copied = kelvane_test::ShellQuoted((copy / built.filename()).u8string());
+  const std::string hint =
+      " (minihost loads the " + plugin + " beside itself; name another with --plugin PATH)\n";
+  const std::string scene = WriteTemp("root L_a 1 0 0\n");
+  const std::string null = std::string(" <") + kelvane_test::NullDevice();
+  struct Case {
+    std::string line;
+    int status;
+    std::string err;  // a part of standard error; "" where no hint is due
+  };
+  for (const Case& c : {
+           Case{copied + " " + scene + " --answer L_,R_" + null, 1, copy.filename().u8string()},
+           Case{copied + " --info" + null, 1, hint},
+           Case{copied + " --plugin " + kelvane_test::ShellQuoted(kelvane_test::PluginPath()) +
+                    " " + scene + " --answer L_,R_" + null,
+                0, ""},
+           Case{kelvane_test::ShellQuoted(built.u8string()) + " --plugin " +
+                    kelvane_test::ShellQuoted(folder + "/none" + library) + null,
+                1, ""},
+       }) {
+    const Outcome run = kelvane_test::RunCommandLine(c.line);
+    EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.err;
+    if (c.status == 1 && !c.err.empty()) {
+      EXPECT_TRUE(Contains(run.err, "minihost: cannot load plug-in ") && Contains(run.err, c.err) &&
+                  Contains(run.err, hint))
+          << c.line << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;  // nothing else
+    } else {
+      EXPECT_FALSE(Contains(run.err, "--plugin PATH")) << c.line << run.err;
+    }
+  }
+  std::filesystem::remove_all(copy);
+  Remove(scene);
+}
+
+// --help says what each exit status is for, and only what is so: no --select names several
+// objects, since no two share a full name.
+TEST(MinihostOptions, HelpStatesTheExitStatusesThatHold) {
+  const Outcome help = Minihost("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(Contains(help.out,
+                       "2 for bad\noptions (an --svg name that does not end in .svg, too), an "
+                       "unreadable or malformed scene,\nor a --select that names no object, 3 "
+                       "when the output could not be written"))
+      << help.out;
+  EXPECT_FALSE(Contains(help.out, "names no object or several")) << help.out;
+  // What it says of --select is so: a full name that no object has exits 2, and two objects
+  // of one full name cannot be read at all.
+  EXPECT_EQ(MinihostReading("root L_a\n", "--select L_b").status, 2);
+  EXPECT_EQ(MinihostReading("root L_a\nroot L_a\n", "--select L_a").status, 2);
 }
 
 }  // namespace

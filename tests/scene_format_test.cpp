@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"root a\n   bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
         BadScene{"root a\n bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
         BadScene{"root a\n    bone b\n",
-                 "rig.scene:2: more than one level deeper than the line before"},
+                 "rig.scene:2: more than one level deeper than the line before (4 spaces after "
+                 "0): indent two spaces a level"},
         BadScene{"  root a\n", "rig.scene:1: the first object must not be indented"},
         BadScene{"root\n", "rig.scene:1: missing name after 'root'"},
         BadScene{"root a 1 2\n", "rig.scene:1: a position needs three numbers X Y Z"},

@@ -14,6 +14,8 @@
 #include <memory>
 #include <set>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "dialog.h"
 #include "example_rig.h"
@@ -138,6 +140,7 @@ void Note(const std::string& note) {
 struct ReadScene {
   std::string fileName;
   XSI::CRef firstRoot;             // the default selection
+  std::size_t roots = 0;           // objects of type "root"
   std::vector<std::string> types;  // each type of object once, in the order met
 };
 
@@ -159,7 +162,7 @@ int ReadIntoHost(const minihost::Options& options, ReadScene& scene) {
       [&](const minihost::SceneLine& line, const XSI::CRef& ref) {
         if (line.isProperty)
           return;
-        if (!scene.firstRoot.IsValid() && line.type == "root")
+        if (line.type == "root" && ++scene.roots == 1)
           scene.firstRoot = ref;
         if (seen.size() < 1000 && seen.insert(line.type).second)
           scene.types.push_back(line.type);
@@ -190,6 +193,16 @@ int List() {
   return kRan;
 }
 
+// The full name of the object `ref`.
+std::string FullNameOf(const XSI::CRef& ref) {
+  const std::uint64_t id = xsihost::ObjectId(ref);
+  std::string name;
+  minihost::VisitFullNames(
+      [&](const xsihost::SceneEntry& entry) { return xsihost::ObjectId(entry.ref) == id; },
+      [&](const xsihost::SceneEntry&, const std::string& fullName) { name = fullName; });
+  return name;
+}
+
 // Selects what --select names, or the first chain root; notes what the command will not use.
 int Select(const minihost::Options& options, const ReadScene& scene) {
   std::vector<XSI::CRef> selection;
@@ -209,6 +222,13 @@ int Select(const minihost::Options& options, const ReadScene& scene) {
   return kRan;
 }
 
+// Just before the run, without --select: which chain root the command gets. A file may hold
+// many chains, and the rigger hears which one runs; the built-in rig is one arm.
+void NoteDefaultRoot(const minihost::Options& options, const ReadScene& scene) {
+  if (options.select.empty() && !options.noSelect && options.scene && scene.firstRoot.IsValid())
+    Note(minihost::NoteDefaultRoot(scene.fileName, FullNameOf(scene.firstRoot), scene.roots));
+}
+
 // After the run: where the command said "Select Root" for what --select chose, which objects
 // it would have taken.
 void NoteSelectRoot(const minihost::Options& options) {
@@ -219,19 +239,28 @@ void NoteSelectRoot(const minihost::Options& options) {
         return xsihost::ToUtf8(entry.message) == "Select Root";
       }))
     return;
-  std::string type;
+  std::string type, above;
   std::vector<std::string> roots;
+  // The chain roots over the entry being visited, with their depths, outermost first.
+  std::vector<std::pair<int, std::string>> over;
   minihost::VisitFullNames(
       [&](const xsihost::SceneEntry& entry) {
+        while (!over.empty() && over.back().first >= entry.depth)
+          over.pop_back();
         return !entry.isProperty && (*entry.type == L"root" || type.empty());
       },
       [&](const xsihost::SceneEntry& entry, const std::string& fullName) {
-        if (type.empty() && fullName == options.select.front())
+        if (type.empty() && fullName == options.select.front()) {
           type = xsihost::ToUtf8(*entry.type);
-        if (*entry.type == L"root" && roots.size() <= minihost::kNamedInANote)
+          above = over.empty() ? "" : over.back().second;
+        }
+        if (*entry.type != L"root")
+          return;
+        over.emplace_back(entry.depth, fullName);
+        if (roots.size() <= minihost::kNamedInANote)
           roots.push_back(fullName);
       });
-  Note(minihost::NoteSelectRoot(options.select.front(), type, roots));
+  Note(minihost::NoteSelectRoot(options.select.front(), type, roots, above));
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -306,6 +335,22 @@ int PrintRegistration(xsihost::PluginLoader& plugin) {
   return kRan;
 }
 
+// Loads the plug-in that --plugin names, or the one beside minihost; false, said, when it does
+// not load.
+bool LoadPlugin(const minihost::Options& options, xsihost::PluginLoader& plugin) {
+  std::string error;
+  const std::string path = options.plugin ? *options.plugin : BesideExecutable(KELVANE_PLUGIN_FILE);
+  if (plugin.Load(path, error))
+    return true;
+  // A minihost copied away from the build finds no plug-in beside it: say where else to look.
+  std::cerr << "minihost: " << minihost::Printable(error)
+            << (options.plugin ? ""
+                               : " (minihost loads the " KELVANE_PLUGIN_FILE
+                                 " beside itself; name another with --plugin PATH)")
+            << "\n";
+  return false;
+}
+
 int Run(const minihost::Options& options) {
   ReadScene scene;
   if (const int status = ReadIntoHost(options, scene); status != kRan)
@@ -323,15 +368,12 @@ int Run(const minihost::Options& options) {
 
   const std::vector<std::uint64_t> before = minihost::SceneIds();
 
-  std::string error;
   xsihost::PluginLoader plugin;
-  const std::string path = options.plugin ? *options.plugin : BesideExecutable(KELVANE_PLUGIN_FILE);
-  if (!plugin.Load(path, error)) {
-    std::cerr << "minihost: " << minihost::Printable(error) << "\n";
+  if (!LoadPlugin(options, plugin))
     return kPluginFailed;
-  }
   if (options.info)
     return PrintRegistration(plugin);
+  NoteDefaultRoot(options, scene);
 
   // The faults count the host operations of the run itself, not those of loading the plug-in.
   xsihost::ClearFaults();
@@ -342,6 +384,7 @@ int Run(const minihost::Options& options) {
   plugin.Unload();
   NoteSelectRoot(options);
 
+  std::string error;
   minihost::ChunkedWriter output(stdout);
   minihost::WriteScene(output);
   const bool printed = output.Finish(error);

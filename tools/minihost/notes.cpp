@@ -41,14 +41,25 @@ std::string NoteUnusedSelection(const std::vector<std::string>& selected) {
          ", alone; it does not use " + NamesInANote(selected, 1);
 }
 
+std::string NoteDefaultRoot(const std::string& fileName, const std::string& fullName,
+                            std::size_t roots) {
+  const std::string which = roots > 1 ? "the first of the " + std::to_string(roots) +
+                                            " chain roots in " + Printable(fileName) +
+                                            " (select another by its full name with --select; "
+                                            "--list shows them)"
+                                      : "the one chain root in " + Printable(fileName);
+  return "note: no --select, so minihost selected " + Excerpt(fullName) + ", " + which;
+}
+
 std::string NoteSelectRoot(const std::string& selected, const std::string& type,
-                           const std::vector<std::string>& roots) {
+                           const std::vector<std::string>& roots, const std::string& above) {
   const std::string what = "note: " + Excerpt(selected) + " is of type \"" + Excerpt(type) +
                            "\", not a chain root (type \"root\")";
   if (roots.empty())
     return what + "; the scene has no chain root to select";
-  return what + "; the scene's chain roots: " + NamesInANote(roots, 0) +
-         " (select one with --select " + Excerpt(roots.front()) + ")";
+  const std::string how = above.empty() ? "select one with --select " + Excerpt(roots.front())
+                                        : "select the one above it with --select " + Excerpt(above);
+  return what + "; the scene's chain roots: " + NamesInANote(roots, 0) + " (" + how + ")";
 }
 
 }  // namespace minihost

@@ -22,14 +22,25 @@ std::string NoteWithoutRoot(const std::string& fileName, const std::vector<std::
 // Before the run: the command looks at the first selected object only. "" for one or none.
 std::string NoteUnusedSelection(const std::vector<std::string>& selected);
 
+// Before the run, with no --select: which object minihost selected, `fullName`, the first of
+// the `roots` chain roots (one or more) of the scene read from `fileName`, and how to take
+// another.
+//   NoteDefaultRoot("body.scene", "Body.Spine", 3) gives "note: no --select, so minihost
+//   selected Body.Spine, the first of the 3 chain roots in body.scene (select another by its
+//   full name with --select; --list shows them)"
+std::string NoteDefaultRoot(const std::string& fileName, const std::string& fullName,
+                            std::size_t roots);
+
 // After a run that said "Select Root" for the object the user selected (`selected`, its full
 // name, of type `type`): names up to kNamedInANote of the scene's chain roots, `roots` by full
 // name in scene order (the caller gives up to one more, so that "..." stands only where more are
-// left unnamed), and how to select one; or says that the scene has none.
-//   NoteSelectRoot("Rig.L_bone1", "bone", {"Rig.L_root"}) gives
+// left unnamed), and how to select one: `above`, the chain root nearest above the selected
+// object, where it has one (a bone or an effector of a chain), else the first of `roots`; or
+// says that the scene has none.
+//   NoteSelectRoot("Rig.L_bone1", "bone", {"Rig.Spine", "Rig.L_root"}, "Rig.L_root") gives
 //   "note: Rig.L_bone1 is of type \"bone\", not a chain root (type \"root\"); the scene's
-//   chain roots: Rig.L_root (select one with --select Rig.L_root)"
+//   chain roots: Rig.Spine, Rig.L_root (select the one above it with --select Rig.L_root)"
 std::string NoteSelectRoot(const std::string& selected, const std::string& type,
-                           const std::vector<std::string>& roots);
+                           const std::vector<std::string>& roots, const std::string& above);
 
 }  // namespace minihost

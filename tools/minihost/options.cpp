@@ -20,7 +20,8 @@ afterwards on standard output and the host log on standard error.
 Options (each OPTION VALUE may also be written OPTION=VALUE; "--" ends the options):
   --plugin PATH       the plug-in library (default: )" KELVANE_PLUGIN_FILE R"( beside minihost)
   --select FULLNAME   select this object; repeat to select several, in order
-                      (default: the first object of type "root" in the scene)
+                      (default: the first object of type "root" in the scene, named in
+                      a note)
   --no-select         run with nothing selected
   --answer CHOICE     answer the dialog with "Left,Right" (or 1), "L_,R_" (or 2) or cancel
                       (case and blanks around it do not matter; default: ask on the
@@ -32,8 +33,8 @@ Options (each OPTION VALUE may also be written OPTION=VALUE; "--" ends the optio
                       ExecuteCommand, AddProperty, ...) or a host command's name
                       (DuplicateSymmetry, DeleteObj, InspectObj)
   --raise OP[@K[+]]   the same, but the operation raises an exception
-  --svg FILE          also draw the scene after the run as an SVG picture (a file: not
-                      "-", since standard output carries the scene)
+  --svg FILE.svg      also draw the scene after the run as an SVG picture (a file whose
+                      name ends in .svg: not "-", since standard output carries the scene)
   --list              print each object's full name and type, one a line, and exit
   --info              print what the plug-in registered and exit
   --version           print minihost's version and exit
@@ -41,9 +42,19 @@ Options (each OPTION VALUE may also be written OPTION=VALUE; "--" ends the optio
 
 Exit status: 0 when the command ran (also when it said "Select Root", "User cancelled"
 or that the host refused something), 1 when the plug-in did not load or raised, 2 for bad
-options, an unreadable or malformed scene, or a --select that names no object or several,
-3 when the output could not be written.
+options (an --svg name that does not end in .svg, too), an unreadable or malformed scene,
+or a --select that names no object, 3 when the output could not be written (also when
+the reader of a pipe closes it, as `head` does).
 )";
+
+// Whether the file name `name` ends in ".svg", in any case (Windows names it ".SVG" as often).
+bool EndsInSvg(const std::string& name) {
+  const std::string suffix = ".svg";
+  return name.size() >= suffix.size() &&
+         std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(), [](char s, char c) {
+           return s == std::tolower(static_cast<unsigned char>(c));
+         });
+}
 
 // Options that ask for different things at once are a mistake the user should hear of.
 bool CheckConflicts(Options& options, std::string& error) {
@@ -63,6 +74,12 @@ bool CheckConflicts(Options& options, std::string& error) {
   }
   if (options.svg && *options.svg == "-") {
     error = "--svg -: standard output carries the scene after the run; give the picture a file";
+    return false;
+  }
+  // The picture is SVG whatever the name says: "pic.png" would hold text that no PNG viewer opens.
+  if (options.svg && !EndsInSvg(*options.svg)) {
+    error = "--svg " + Excerpt(*options.svg) +
+            ": the picture is SVG; give it a file name that ends in .svg";
     return false;
   }
   // --info, --list and --version each print one thing and exit: they take nothing of a run.

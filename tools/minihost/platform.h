@@ -36,7 +36,8 @@ TerminalNames Terminal();
 // The command-line arguments after the program's name, as UTF-8.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// Sets up standard input, output and error to carry bytes exactly as minihost writes them.
+// Sets up standard input, output and error to carry bytes exactly as minihost writes them,
+// and so that a write to a pipe whose reader has gone fails as any other write does.
 void PrepareStandardStreams();
 
 }  // namespace minihost

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform.h"
 
 namespace minihost {
@@ -40,6 +42,10 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-void PrepareStandardStreams() {}
+void PrepareStandardStreams() {
+  // A reader that closes the pipe early (`minihost | head -1`) makes the next write fail with
+  // EPIPE, which minihost reports and exits 3 for, instead of the signal killing it unheard.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 }  // namespace minihost

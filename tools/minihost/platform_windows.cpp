@@ -92,6 +92,7 @@ std::vector<std::string> CommandLineArguments(int, char**) {
 }
 
 void PrepareStandardStreams() {
+  // (A pipe whose reader has gone fails the write here: no signal to turn into an error.)
   // Text mode would turn every "\n" into "\r\n": minihost's output is the same on every system.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

@@ -407,8 +407,12 @@ bool ParseScene(std::string_view text, const std::string& fileName,
     line.depth = static_cast<int>(indent / 2);
     line.lineNumber = lineNumber;
     if (line.depth > previousDepth + 1) {
-      return fail(previousDepth < 0 ? "the first object must not be indented"
-                                    : "more than one level deeper than the line before");
+      // Most often an editor's four spaces a level: the hint says what the format takes.
+      return fail(previousDepth < 0
+                      ? "the first object must not be indented"
+                      : "more than one level deeper than the line before (" +
+                            std::to_string(indent) + " spaces after " +
+                            std::to_string(previousDepth * 2) + "): indent two spaces a level");
     }
     if (previousIsProperty && line.depth > previousDepth) {
       return fail("a property has no children");
