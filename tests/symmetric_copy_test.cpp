@@ -510,6 +510,21 @@ TEST(SymmetricCopyFaults, ANameTheHostWouldNotGiveBackIsNamedAsItIs) {
                             "No mirrored copy was made."}));
 }
 
+// A counter counts the calls from when it is asked for, apart from a fault armed before it on the
+// same operation.
+TEST(HostCounting, ACounterCountsFromWhenItIsAsked) {
+  BuildScene("root a\n");
+  xsihost::ClearFaults();
+  xsihost::AddFault({"PutName", 1000, false, xsihost::FaultMode::Refuse});
+  SIObject object(Object("a"));
+  EXPECT_TRUE(object.PutName(L"b").Succeeded());
+  xsihost::CountCalls("PutName");
+  EXPECT_TRUE(object.PutName(L"c").Succeeded());
+  EXPECT_EQ(xsihost::CallsOf("PutName"), 1u);
+  EXPECT_EQ(xsihost::CallsOf("GetName"), 0u);
+  xsihost::ClearFaults();
+}
+
 // The floor of the run's renames: each source twice (the suffix on, and off), each copy once.
 // Every name set is read back once.
 TEST(SymmetricCopyCost, ThreeRenamesAndFourReadsAnObject) {
