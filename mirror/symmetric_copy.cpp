@@ -96,11 +96,17 @@ void DeleteCopyAfterRaise(const Selection& selection, const Chain& chain) noexce
   }
 }
 
-// Duplicates the chain with the suffix on every source name, and gives the sources their exact
-// names back. True with `copyRoot` set and held by `copy` when the host made the copy; otherwise
+// Duplicates the chain of `sources` (the root last, known by the full name `rootName`) with the
+// run's suffix on every source name, and gives the sources their exact names back. True with
+// `suffix` set, and `copyRoot` set and held by `copy`, when the host made the copy; otherwise
 // false, with the scene as it was and the log saying why (and what the host would not undo).
-bool DuplicateUnderSuffix(const Selection& selection, const Chain& chain, SourceNames& sourceNames,
-                          ScopedDeletion& copy, CRef& copyRoot) {
+// The sources' old names are dropped on return: a chain can hold a million.
+bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
+                          const CString& rootName, CString& suffix, ScopedDeletion& copy,
+                          CRef& copyRoot) {
+  SourceNames sourceNames(sources);
+  suffix = RunSuffix(sourceNames.Names());
+  const Chain chain{sources, rootName, suffix, sourceNames.Names().back()};
   if (!sourceNames.AppendSuffix(chain.suffix)) {
     sourceNames.Restore();
     Report(kNoCopyMade);
@@ -202,13 +208,11 @@ bool BuildSymmetricCopy(CString fromToken, CString toToken) {
 
   // The user knows the chain by the root's name without the suffix.
   const CString rootName = SIObject(sourceRoot).GetFullName();
-  SourceNames sourceNames(sources);
-  const CString suffix = RunSuffix(sourceNames.Names());
-  const Chain chain{sources, rootName, suffix, sourceNames.Names().back()};
   // The copy, once there is one, leaves the scene again unless every step below succeeds.
   ScopedDeletion copy(kCopy, CString(kCopy) + L" of " + Quoted(rootName));
+  CString suffix;
   CRef copyRoot;
-  if (!DuplicateUnderSuffix(selection, chain, sourceNames, copy, copyRoot))
+  if (!DuplicateUnderSuffix(selection, sources, rootName, suffix, copy, copyRoot))
     return false;
   const CRefArray copies = HierarchyOf(copyRoot);
   std::vector<Numbered> numbered;
