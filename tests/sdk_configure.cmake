@@ -14,7 +14,8 @@
 #   NewAbi          -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 reaches every compile command
 #   LaterStandard   -DKELVANE_PLUGIN_CXX_STANDARD=17 reaches every compile command
 #   HostTree        a tree without the stand-in's mark, as the host's SDK: no word of the
-#                   stand-in, and a package name without "-standin" (the Good tree has both)
+#                   stand-in, and a package name without "-standin" (the Good tree has both);
+#                   with no build type given, Release
 #   AbiInFlags      CXXFLAGS with the other _GLIBCXX_USE_CXX11_ABI than the setting is refused
 #   AbiInEnvironment  the ABI set in the environment alone is refused, not ignored
 #   BadAbi          an ABI other than 0 or 1
@@ -23,6 +24,8 @@
 #                   1; CMAKE_CXX_FLAGS_<build type> counts as CMAKE_CXX_FLAGS does
 #   OldCompiler     a compiler that refuses what GCC 4.8 does not know, as GCC refuses an
 #                   unknown option, builds the plug-in (Debug), without those options
+#   Gcc6            a compiler that knows -fno-plt and -fno-sized-deallocation, but not C++17,
+#                   is asked about them as the plug-in is compiled, in C++11, and they are added
 #   MinSizeRel      builds; the build's own step checks the plug-in against the floor
 #   FloorStep       a plug-in linked beyond the floor stops the build, naming the symbol, and
 #                   is deleted
@@ -94,7 +97,7 @@ elseif(CASE STREQUAL "LaterStandard")
 elseif(CASE STREQUAL "HostTree")
   tree_without(KELVANE_STANDIN.txt tree)
   set(args "-DKELVANE_SDK_ROOT=${tree}")
-  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -O3)  # Release, as the presets
   set(standin FALSE)
 elseif(CASE STREQUAL "AbiInFlags")
   set(preset TRUE)
@@ -129,22 +132,27 @@ elseif(CASE STREQUAL "AbiInConfigFlags")
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
   set(args -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -D_GLIBCXX_USE_CXX11_ABI=0")
   set(expect_error "CMAKE_CXX_FLAGS_RELEASE holds \"-D_GLIBCXX_USE_CXX11_ABI=0\"")
-elseif(CASE STREQUAL "OldCompiler")
-  # GCC 4.8 knows none of these; it stops at each with this message.
-  set(refused -fno-plt -fno-sized-deallocation -fno-semantic-interposition "-fdiagnostics-color*"
-              "-std=c++14" "-std=c++17" "-std=gnu++1[47]" "-fstack-protector-strong"
-              "-fsanitize=undefined" "-fcf-protection*" "-ffile-prefix-map=*")
+elseif(CASE MATCHES "^(OldCompiler|Gcc6)$")
+  # A g++ that stops, as GCC does, at each option it does not know: GCC 4.8 knows none of
+  # these; GCC 6 knows all but C++17's.
+  set(refused "-std=c++17" "-std=gnu++17")
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -fno-plt -fno-sized-deallocation)
+  if(CASE STREQUAL "OldCompiler")
+    list(APPEND refused -fno-plt -fno-sized-deallocation -fno-semantic-interposition
+      "-fdiagnostics-color*" "-std=c++14" "-std=gnu++14" "-fstack-protector-strong"
+      "-fsanitize=undefined" "-fcf-protection*" "-ffile-prefix-map=*")
+    set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+    set(expect_absent "-fno-plt ")
+    set(build_it TRUE)
+  endif()
   list(JOIN refused "|" patterns)
-  file(WRITE "${WORK}/${CASE}/g++-4.8" "#!/bin/sh\nfor option in \"$@\"; do\n"
+  file(WRITE "${WORK}/${CASE}/g++" "#!/bin/sh\nfor option in \"$@\"; do\n"
     "  case \"$option\" in\n    ${patterns})\n"
     "      echo \"g++: error: unrecognized command line option '$option'\" >&2; exit 1;;\n"
     "  esac\ndone\nexec g++ \"$@\"\n")
-  file(CHMOD "${WORK}/${CASE}/g++-4.8" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(CHMOD "${WORK}/${CASE}/g++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(args "-DKELVANE_SDK_ROOT=${SDK}" -DCMAKE_BUILD_TYPE=Debug
-           "-DCMAKE_CXX_COMPILER=${WORK}/${CASE}/g++-4.8")
-  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
-  set(expect_absent "-fno-plt ")
-  set(build_it TRUE)
+           "-DCMAKE_CXX_COMPILER=${WORK}/${CASE}/g++")
 elseif(CASE STREQUAL "MinSizeRel")
   set(args "-DKELVANE_SDK_ROOT=${SDK}" -DCMAKE_BUILD_TYPE=MinSizeRel)
   set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -Os)
