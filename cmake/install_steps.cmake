@@ -74,11 +74,8 @@ elseif(KELVANE_STEP STREQUAL "End" AND NOT _kelvane_staging)
   endif()
   set(_kelvane_folders ${KELVANE_INSTALLED_FOLDERS} ${_kelvane_created})
   list(REMOVE_DUPLICATES _kelvane_folders)
-  set(_kelvane_files "")
-  foreach(_kelvane_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-    get_filename_component(_kelvane_file "${_kelvane_file}" ABSOLUTE)
-    list(APPEND _kelvane_files "${_kelvane_file}")
-  endforeach()
+  # (CMake lists each file installed by its full path.)
+  set(_kelvane_files ${CMAKE_INSTALL_MANIFEST_FILES})
   list(REMOVE_DUPLICATES _kelvane_files)
   file(WRITE "${_kelvane_record}"
     "# What the last install of this build into this folder wrote, for `uninstall`.\n"

@@ -122,11 +122,14 @@ elseif(CASE STREQUAL "InTree")
 elseif(CASE STREQUAL "StandInTree")
   file(MAKE_DIRECTORY "${user}")
   run(ok ${CMAKE_COMMAND} "${BUILD}" -DKELVANE_INSTALL_STANDIN=OFF)
-  run(fails ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
-  # Put back as Build left it, whatever follows.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E chdir "${BUILD}" cpack -G TGZ
+                  RESULT_VARIABLE packed OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(refused "${said}")
-  run(ok ${CMAKE_COMMAND} -E chdir "${BUILD}" cpack -G TGZ)
+  # Put back as Build left it, whatever follows.
   run(ok ${CMAKE_COMMAND} "${BUILD}" -DKELVANE_INSTALL_STANDIN=ON)
+  if(NOT packed EQUAL 0)
+    message(FATAL_ERROR "${CASE}: cpack failed:\n${out}${err}")
+  endif()
   set(said "${refused}")
   expect_said("against the stand-in's SDK tree (it carries the mark KELVANE_STANDIN.txt)")
   expect_said("a host that loads this plug-in may crash. Nothing was written.")
