@@ -122,6 +122,7 @@ elseif(CASE STREQUAL "InTree")
 elseif(CASE STREQUAL "StandInTree")
   file(MAKE_DIRECTORY "${user}")
   run(ok ${CMAKE_COMMAND} "${BUILD}" -DKELVANE_INSTALL_STANDIN=OFF)
+  run(fails ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E chdir "${BUILD}" cpack -G TGZ
                   RESULT_VARIABLE packed OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(refused "${said}")
