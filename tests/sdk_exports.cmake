@@ -1,7 +1,7 @@
 # The stand-in's sicppsdk exports the SDK face and nothing else: every symbol it defines for
 # others is of a class or a free function the face's headers (host/sdk/include) mark XSISDKAPI,
 # or the host library's one door, XSISDK_StandInRepresentation; none names a type of the C++
-# library (std::) or its new ABI ([abi:cxx11]), so that `nm -DC` on the library, as the guide
+# library (std::) or its new ABI ([abi:cxx11]), so that `nm -DC --defined-only` on it, as the guide
 # for the host shows it, says nothing of an ABI the plug-in does not build for. Run by ctest as
 #   cmake -DNM=<nm> -DLIBRARY=<libsicppsdk.so> -DSOURCE=<project> -P sdk_exports.cmake
 cmake_minimum_required(VERSION 3.25)
