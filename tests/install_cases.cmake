@@ -3,16 +3,24 @@
 #   cmake -DSOURCE=<project> -DBUILD=<that build> -DINTREE=<the in-tree build> -DWORK=<scratch>
 #         -DCASE=<case> -P install_cases.cmake
 # The cases (Build first, as their fixture):
-#   Build               configures and builds BUILD against the SDK tree SDK (-DSDK=<tree>)
+#   Build               configures and builds BUILD against the SDK tree SDK (-DSDK=<tree>, the
+#                       stand-in's), RelWithDebInfo, asking for its install by name
+#                       (-DKELVANE_INSTALL_STANDIN=ON)
 #   UninstallAfterPack  install into a user folder, cpack, uninstall: the user folder holds
 #                       exactly what it held before (cpack's staging install is not what
 #                       uninstall removes), the folders the install created are gone
 #   Reinstall           two installs into an empty folder, then uninstall: the folder is empty
 #   EmptyPrefix         --prefix "" (an unset folder variable) is refused before anything is
 #                       written
-#   ProgramFiles        the Windows default prefix is refused too
-#   InTree              the in-tree build's install is refused, naming KELVANE_SDK_ROOT; its
-#                       packing too
+#   ProgramFiles        the Windows default prefixes are refused too; a folder named alike is not
+#   InTree              the in-tree build's install is refused, naming KELVANE_SDK_ROOT and
+#                       KELVANE_INSTALL_STANDIN; so is its install script run by hand
+#   StandInTree         BUILD configured without KELVANE_INSTALL_STANDIN: its install is
+#                       refused, with the reason and both ways on; cpack still packs it
+#   EveryFolder         installs into a user folder and a workgroup folder, then uninstall:
+#                       both are as before, each named; a second uninstall has nothing to remove
+#   RelativePrefix      --prefix relpfx, run in a folder: recorded as that folder's relpfx,
+#                       which uninstall, run elsewhere, removes whole (the install made it)
 cmake_minimum_required(VERSION 3.25)
 set(user "${WORK}/${CASE}/user folder")
 file(REMOVE_RECURSE "${WORK}/${CASE}")
@@ -49,7 +57,8 @@ endfunction()
 
 if(CASE STREQUAL "Build")
   file(REMOVE_RECURSE "${BUILD}")
-  run(ok ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BUILD}" -G Ninja "-DKELVANE_SDK_ROOT=${SDK}")
+  run(ok ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BUILD}" -G Ninja "-DKELVANE_SDK_ROOT=${SDK}"
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_INSTALL_STANDIN=ON)
   run(ok ${CMAKE_COMMAND} --build "${BUILD}")
 elseif(CASE STREQUAL "UninstallAfterPack")
   file(MAKE_DIRECTORY "${user}/Application/Plugins")
@@ -87,19 +96,82 @@ elseif(CASE STREQUAL "EmptyPrefix")
     message(FATAL_ERROR "${CASE}: the plug-in went into /usr/local")
   endif()
 elseif(CASE STREQUAL "ProgramFiles")
-  run(fails ${CMAKE_COMMAND} "-DCMAKE_INSTALL_PREFIX=C:/Program Files/kelvane"
-      -P "${BUILD}/cmake_install.cmake")
-  expect_said("The install would go to C:/Program Files/kelvane, the platform's default")
+  foreach(prefix IN ITEMS "C:/Program Files/kelvane" "C:/Program Files (x86)/kelvane"
+                          "c:/Program Files")
+    run(fails ${CMAKE_COMMAND} "-DCMAKE_INSTALL_PREFIX=${prefix}"
+        -P "${BUILD}/cmake_install.cmake")
+    expect_said("The install would go to ${prefix}, the platform's default")
+  endforeach()
+  # (On Linux a relative folder, in the case's own.)
+  file(MAKE_DIRECTORY "${WORK}/${CASE}")
+  run(ok ${CMAKE_COMMAND} -E chdir "${WORK}/${CASE}" ${CMAKE_COMMAND} --install "${BUILD}"
+      --prefix "C:/Program Files Mine")
+  run(ok ${CMAKE_COMMAND} --build "${BUILD}" --target uninstall)
 elseif(CASE STREQUAL "InTree")
   file(MAKE_DIRECTORY "${user}")
   run(fails ${CMAKE_COMMAND} --install "${INTREE}" --prefix "${user}")
-  expect_said("linked against the stand-in")
+  expect_said("in-tree, against the stand-in in host/")
   expect_said("-DKELVANE_SDK_ROOT=/path/to/XSI_SDK")
+  expect_said("cmake ${INTREE} -DKELVANE_INSTALL_STANDIN=ON")
   expect_listing("")
   run(fails ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${WORK}/${CASE}/staging
       -P "${INTREE}/cmake_install.cmake")
   if(EXISTS "${WORK}/${CASE}/staging/Application")
     message(FATAL_ERROR "${CASE}: the in-tree build's install script wrote a plug-in")
+  endif()
+elseif(CASE STREQUAL "StandInTree")
+  file(MAKE_DIRECTORY "${user}")
+  run(ok ${CMAKE_COMMAND} "${BUILD}" -DKELVANE_INSTALL_STANDIN=OFF)
+  run(fails ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E chdir "${BUILD}" cpack -G TGZ
+                  RESULT_VARIABLE packed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(refused "${said}")
+  # Put back as Build left it, whatever follows.
+  run(ok ${CMAKE_COMMAND} "${BUILD}" -DKELVANE_INSTALL_STANDIN=ON)
+  if(NOT packed EQUAL 0)
+    message(FATAL_ERROR "${CASE}: cpack failed:\n${out}${err}")
+  endif()
+  set(said "${refused}")
+  expect_said("against the stand-in's SDK tree (it carries the mark KELVANE_STANDIN.txt)")
+  expect_said("a host that loads this plug-in may crash. Nothing was written.")
+  expect_said("-DKELVANE_SDK_ROOT=/path/to/XSI_SDK")
+  expect_said("cmake ${BUILD} -DKELVANE_INSTALL_STANDIN=ON")
+  expect_listing("")
+  file(GLOB packed "${BUILD}/kelvane-*-standin.tar.gz")
+  if(NOT packed)
+    message(FATAL_ERROR "${CASE}: cpack made no -standin package")
+  endif()
+elseif(CASE STREQUAL "EveryFolder")
+  set(workgroup "${WORK}/${CASE}/workgroup")
+  file(MAKE_DIRECTORY "${user}/Application/Plugins" "${workgroup}")
+  listing(before)
+  run(ok ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
+  run(ok ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${workgroup}")
+  run(ok ${CMAKE_COMMAND} --build "${BUILD}" --target uninstall)
+  expect_said("Removing kelvane from ${user} ")
+  expect_said("Removed ${user}/Application/Plugins/kelvane.so")
+  expect_said("Removing kelvane from ${workgroup} ")
+  expect_said("Removed ${workgroup}/share/")
+  expect_listing("${before}")
+  file(GLOB left "${workgroup}/*")
+  if(left)
+    message(FATAL_ERROR "${CASE}: the workgroup folder still holds ${left}")
+  endif()
+  run(fails ${CMAKE_COMMAND} --build "${BUILD}" --target uninstall)
+  expect_said("Nothing to remove")
+elseif(CASE STREQUAL "RelativePrefix")
+  file(MAKE_DIRECTORY "${WORK}/${CASE}/home")
+  run(ok ${CMAKE_COMMAND} -E chdir "${WORK}/${CASE}/home" ${CMAKE_COMMAND} --install "${BUILD}"
+      --prefix relpfx)
+  if(NOT EXISTS "${WORK}/${CASE}/home/relpfx/Application/Plugins/kelvane.so")
+    message(FATAL_ERROR "${CASE}: the install did not go into the folder relpfx named")
+  endif()
+  run(ok ${CMAKE_COMMAND} --build "${BUILD}" --target uninstall)
+  expect_said("Removing kelvane from ${WORK}/${CASE}/home/relpfx ")
+  expect_said("Removed ${WORK}/${CASE}/home/relpfx/")
+  file(GLOB left "${WORK}/${CASE}/home/*")
+  if(left)
+    message(FATAL_ERROR "${CASE}: uninstall left ${left}")
   endif()
 else()
   message(FATAL_ERROR "no such case: ${CASE}")

@@ -14,10 +14,22 @@
 #   NewAbi          -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 reaches every compile command
 #   LaterStandard   -DKELVANE_PLUGIN_CXX_STANDARD=17 reaches every compile command
 #   HostTree        a tree without the stand-in's mark, as the host's SDK: no word of the
-#                   stand-in, and a package name without "-standin" (the Good tree has both)
+#                   stand-in, and a package name without "-standin" (the Good tree has both);
+#                   with no build type given, Release
 #   AbiInFlags      CXXFLAGS with the other _GLIBCXX_USE_CXX11_ABI than the setting is refused
 #   AbiInEnvironment  the ABI set in the environment alone is refused, not ignored
 #   BadAbi          an ABI other than 0 or 1
+#   AbiFlagNoValue, AbiFlagNoValueAgrees, AbiFlagZeroAgrees, AbiInConfigFlags
+#                   the ways a compile flag states the ABI: -D_GLIBCXX_USE_CXX11_ABI alone means
+#                   1; CMAKE_CXX_FLAGS_<build type> counts as CMAKE_CXX_FLAGS does
+#   OldCompiler     a compiler that refuses what GCC 4.8 does not know, as GCC refuses an
+#                   unknown option, builds the plug-in (Debug), without those options
+#   Gcc6            a compiler that knows -fno-plt and -fno-sized-deallocation, but not C++17,
+#                   is asked about them as the plug-in is compiled, in C++11, and they are added
+#   MinSizeRel      builds; the build's own step checks the plug-in against the floor
+#   FloorStep       a plug-in linked beyond the floor stops the build, naming the symbol, and
+#                   is deleted
+# Good (Release) builds too, with -fno-plt and -fno-sized-deallocation, which GCC 12 takes.
 cmake_minimum_required(VERSION 3.25)
 set(build "${WORK}/${CASE}/build")
 file(REMOVE_RECURSE "${WORK}/${CASE}")
@@ -41,6 +53,8 @@ set(expect_error "")
 set(expect_absent "")
 set(expect_flags "")
 set(standin TRUE)
+set(build_it FALSE)
+set(build_error "")
 if(CASE STREQUAL "Unset")
   set(preset TRUE)
   string(CONCAT expect_error "KELVANE_SDK_ROOT is empty: it names no SDK. The environment has "
@@ -68,7 +82,8 @@ elseif(CASE STREQUAL "NoLibrary")
 elseif(CASE STREQUAL "Good")
   set(preset TRUE)
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
-  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -fno-plt -fno-sized-deallocation)
+  set(build_it TRUE)
 elseif(CASE STREQUAL "NewAbi")
   set(preset TRUE)
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
@@ -82,7 +97,7 @@ elseif(CASE STREQUAL "LaterStandard")
 elseif(CASE STREQUAL "HostTree")
   tree_without(KELVANE_STANDIN.txt tree)
   set(args "-DKELVANE_SDK_ROOT=${tree}")
-  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -O3)  # Release, as the presets
   set(standin FALSE)
 elseif(CASE STREQUAL "AbiInFlags")
   set(preset TRUE)
@@ -96,6 +111,57 @@ elseif(CASE STREQUAL "AbiInEnvironment")
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
   set(ENV{KELVANE_GLIBCXX_USE_CXX11_ABI} 1)
   set(expect_error "the build reads it only as a cache variable, which is 0")
+elseif(CASE STREQUAL "AbiFlagNoValue")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(ENV{CXXFLAGS} "-D _GLIBCXX_USE_CXX11_ABI")  # (a space after -D, as the compiler takes it)
+  set(expect_error "KELVANE_GLIBCXX_USE_CXX11_ABI is 0. Give the ABI once, as KELVANE_GLIBCXX_USE_CXX11_ABI: cmake --preset linux-host -DKELVANE_GLIBCXX_USE_CXX11_ABI=1")
+elseif(CASE STREQUAL "AbiFlagNoValueAgrees")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(ENV{CXXFLAGS} "-D_GLIBCXX_USE_CXX11_ABI")
+  set(args -DKELVANE_GLIBCXX_USE_CXX11_ABI=1)
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=1 -std=c++11)
+elseif(CASE STREQUAL "AbiFlagZeroAgrees")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(args -DCMAKE_CXX_FLAGS_RELEASE=-D_GLIBCXX_USE_CXX11_ABI=0)
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+elseif(CASE STREQUAL "AbiInConfigFlags")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(args -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -D_GLIBCXX_USE_CXX11_ABI=0")
+  set(expect_error "CMAKE_CXX_FLAGS_RELEASE holds \"-D_GLIBCXX_USE_CXX11_ABI=0\"")
+elseif(CASE MATCHES "^(OldCompiler|Gcc6)$")
+  # A g++ that stops, as GCC does, at each option it does not know: GCC 4.8 knows none of
+  # these; GCC 6 knows all but C++17's.
+  set(refused "-std=c++17" "-std=gnu++17")
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -fno-plt -fno-sized-deallocation)
+  if(CASE STREQUAL "OldCompiler")
+    list(APPEND refused -fno-plt -fno-sized-deallocation -fno-semantic-interposition
+      "-fdiagnostics-color*" "-std=c++14" "-std=gnu++14" "-fstack-protector-strong"
+      "-fsanitize=undefined" "-fcf-protection*" "-ffile-prefix-map=*")
+    set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+    set(expect_absent "-fno-plt ")
+    set(build_it TRUE)
+  endif()
+  list(JOIN refused "|" patterns)
+  file(WRITE "${WORK}/${CASE}/g++" "#!/bin/sh\nfor option in \"$@\"; do\n"
+    "  case \"$option\" in\n    ${patterns})\n"
+    "      echo \"g++: error: unrecognized command line option '$option'\" >&2; exit 1;;\n"
+    "  esac\ndone\nexec g++ \"$@\"\n")
+  file(CHMOD "${WORK}/${CASE}/g++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(args "-DKELVANE_SDK_ROOT=${SDK}" -DCMAKE_BUILD_TYPE=Debug
+           "-DCMAKE_CXX_COMPILER=${WORK}/${CASE}/g++")
+elseif(CASE STREQUAL "MinSizeRel")
+  set(args "-DKELVANE_SDK_ROOT=${SDK}" -DCMAKE_BUILD_TYPE=MinSizeRel)
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -Os)
+  set(build_it TRUE)
+elseif(CASE STREQUAL "FloorStep")
+  set(args "-DKELVANE_SDK_ROOT=${SDK}" "-DCMAKE_MODULE_LINKER_FLAGS=-Wl,--undefined=getrandom")
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
+  set(build_it TRUE)
+  set(build_error "GLIBC_2.25 getrandom")
 elseif(CASE STREQUAL "BadAbi")
   set(args "-DKELVANE_SDK_ROOT=${SDK}" -DKELVANE_GLIBCXX_USE_CXX11_ABI=2)
   set(expect_error "KELVANE_GLIBCXX_USE_CXX11_ABI is \"2\": it takes 0")
@@ -176,5 +242,31 @@ if(standin AND (says_standin EQUAL -1 OR named_standin EQUAL -1))
   message(FATAL_ERROR "${CASE}: the stand-in's tree is not named as such:\n${out}\n${package}")
 elseif(NOT standin AND NOT (says_standin EQUAL -1 AND named_standin EQUAL -1))
   message(FATAL_ERROR "${CASE}: a tree without the mark is taken for the stand-in's:\n${out}")
+endif()
+if(expect_absent)
+  string(FIND "${commands}" "${expect_absent}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${CASE}: a compile command with ${expect_absent}")
+  endif()
+endif()
+if(build_it)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${out} ${err}")
+  set(plugin "${build}/bin/kelvane.so")
+  if(build_error)
+    string(FIND "${said}" "${build_error}" at)
+    if(status EQUAL 0 OR at EQUAL -1 OR EXISTS "${plugin}")
+      message(FATAL_ERROR "${CASE}: the build did not stop naming ${build_error}, or left "
+                          "kelvane.so:\n${out}${err}")
+    endif()
+  elseif(NOT status EQUAL 0)
+    message(FATAL_ERROR "${CASE}: the build failed:\n${out}${err}")
+  else()
+    string(FIND "${said}" "${plugin}: " at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${CASE}: the build did not check kelvane.so against the floor:\n${out}")
+    endif()
+  endif()
 endif()
 message(STATUS "${CASE}: ${count} compile commands, each with ${expect_flags}")

@@ -6,7 +6,8 @@
 # fails naming every symbol and library beyond that floor, and otherwise prints the newest
 # version it needs of each. With -DEXPECT=<name>,<name>... it checks the check: it passes only
 # when the library is refused and each name (a version and symbol, or "cxx11") is among what it
-# names.
+# names. With -DDELETE_BEYOND=ON (a build's own step) a library beyond the floor is deleted, so
+# that no later install or package takes it.
 cmake_minimum_required(VERSION 3.25)
 if(NOT OBJDUMP)
   set(OBJDUMP objdump)
@@ -70,9 +71,14 @@ if(DEFINED EXPECT)
 endif()
 if(beyond)
   list(JOIN beyond "\n  " beyond)
+  set(deleted "")
+  if(DELETE_BEYOND)
+    file(REMOVE "${LIBRARY}")
+    set(deleted "It was deleted: nothing beyond the floor is left to install or pack.")
+  endif()
   message(FATAL_ERROR "${LIBRARY} needs what the host's era's systems lack (glibc "
     "${floor_GLIBC}, GLIBCXX_${floor_GLIBCXX}, CXXABI_${floor_CXXABI}, GCC_${floor_GCC}):\n"
-    "  ${beyond}")
+    "  ${beyond}\n${deleted}")
 endif()
 set(summary "")
 foreach(library GLIBC GLIBCXX CXXABI GCC)

@@ -2,7 +2,9 @@
 // inside a CRef, the contents of a CValue, the room of a CRefArray. The face's headers name
 // Representation as the friend of each value type; its functions are defined beside the type
 // they open (cstring.cpp, ref.cpp, value.cpp), which alone know its layout. For the SDK
-// library and the host's machinery; never for plug-in code.
+// library and the host's machinery; never for plug-in code. It is not exported: the SDK library
+// exports the SDK face alone. The host library reaches these functions through the table of
+// representation_door.h (machinery/representation_door.cpp).
 #pragma once
 
 #include <xsi_ref.h>
@@ -20,7 +22,7 @@ class Machinery;
 
 namespace XSI {
 
-struct XSISDKAPI Representation {
+struct Representation {
   // ---- CString ----
   // A CString of the code units up to the first NUL.
   static CString FromUnits(std::u16string_view units);

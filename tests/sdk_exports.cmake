@@ -1,0 +1,58 @@
+# The stand-in's sicppsdk exports the SDK face and nothing else: every symbol it defines for
+# others is of a class or a free function the face's headers (host/sdk/include) mark XSISDKAPI,
+# or the host library's one door, XSISDK_StandInRepresentation; none names a type of the C++
+# library (std::) or its new ABI ([abi:cxx11]), so that `nm -DC --defined-only` on it, as the guide
+# for the host shows it, says nothing of an ABI the plug-in does not build for. Run by ctest as
+#   cmake -DNM=<nm> -DLIBRARY=<libsicppsdk.so> -DSOURCE=<project> -P sdk_exports.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${NM}" -DC --defined-only "${LIBRARY}" RESULT_VARIABLE status
+                OUTPUT_VARIABLE table ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} could not read ${LIBRARY}: ${errors}")
+endif()
+
+# What the face's headers export: class XSISDKAPI <name>, and XSISDKAPI <type> <function>(.
+set(face "")
+file(GLOB headers "${SOURCE}/host/sdk/include/xsi_*.h")
+foreach(header IN LISTS headers)
+  file(STRINGS "${header}" lines REGEX "XSISDKAPI")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^class XSISDKAPI ([A-Za-z0-9_]+)")
+      list(APPEND face "XSI::${CMAKE_MATCH_1}::")
+    elseif(line MATCHES "^XSISDKAPI [^(]* ([A-Za-z0-9_+]+)\\(")
+      list(APPEND face "XSI::${CMAKE_MATCH_1}(")
+    endif()
+  endforeach()
+endforeach()
+
+string(REPLACE ";" "\\;" table "${table}")
+string(REPLACE "\n" ";" lines "${table}")
+set(beyond "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^[0-9a-f]* *[A-Za-z] (.+)$")
+    continue()
+  endif()
+  set(symbol "${CMAKE_MATCH_1}")
+  math(EXPR count "${count} + 1")
+  string(REGEX REPLACE "^(typeinfo name for|typeinfo for|vtable for) " "" named "${symbol}")
+  set(known FALSE)
+  foreach(prefix IN LISTS face ITEMS XSISDK_StandInRepresentation)
+    string(FIND "${named}" "${prefix}" at)
+    if(at EQUAL 0)
+      set(known TRUE)
+    endif()
+  endforeach()
+  if(NOT known OR symbol MATCHES "std::|\\[abi:")
+    list(APPEND beyond "${symbol}")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "${NM} lists no symbol that ${LIBRARY} exports: nothing was checked")
+endif()
+if(beyond)
+  list(JOIN beyond "\n  " beyond)
+  message(FATAL_ERROR "${LIBRARY} exports more than the SDK face:\n  ${beyond}")
+endif()
+list(LENGTH face classes)
+message(STATUS "${LIBRARY}: ${count} exported symbols, each of the SDK face (${classes} classes and functions) or its door")
