@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,44 @@ TEST(FaultOption, NamesTheCallsItHits) {
   xsihost::Fault fault;
   std::string error;
   EXPECT_FALSE(minihost::ParseFault("PutName@0", xsihost::FaultMode::Raise, fault, error));
+}
+
+// Each option that prints one thing and exits refuses every option of a run beside it, and a
+// scene file where it reads none; --help prints the usage whatever else is given.
+TEST(PrintingOptions, RefuseWhatTheyHaveNoUseFor) {
+  const std::vector<std::string> runOptions[] = {{"--svg", "x.svg"},    {"--answer", "cancel"},
+                                                 {"--select", "a"},     {"--no-select"},
+                                                 {"--fail", "PutName"}, {"--raise", "PutName"}};
+  for (const std::string printing : {"--info", "--version", "--list", "--help"}) {
+    for (const std::vector<std::string>& run : runOptions) {
+      std::vector<std::string> args{printing};
+      args.insert(args.end(), run.begin(), run.end());
+      minihost::Options options;
+      std::string error;
+      EXPECT_EQ(minihost::ParseOptions(args, options, error), printing == "--help")
+          << printing << " " << run[0];
+      if (printing != "--help") {
+        const std::string named =
+            run[0] == "--fail" || run[0] == "--raise" ? "--fail/--raise" : run[0];
+        EXPECT_EQ(error, printing + " does not run the command: " + named + " has no use with it");
+      }
+    }
+  }
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--info", "--version"}, "--version and --info do not go together"},
+      {{"--list", "--version"}, "--version and --list do not go together"},
+      {{"--list", "--info"}, "--info and --list do not go together"},
+      {{"--info", "s.scene"}, "--info reads no scene: s.scene has no use with it"},
+      {{"--version", "s.scene"}, "--version reads no scene: s.scene has no use with it"},
+      {{"--list", "s.scene"}, ""},
+      {{"--help", "--info", "s.scene"}, ""},
+  };
+  for (const auto& [args, message] : cases) {
+    minihost::Options options;
+    std::string error;
+    EXPECT_EQ(minihost::ParseOptions(args, options, error), *message == '\0') << message;
+    EXPECT_EQ(error, message);
+  }
 }
 
 }  // namespace
