@@ -5,6 +5,8 @@
 #include <xsi_application.h>
 #include <xsi_context.h>
 #include <xsi_customproperty.h>
+#include <xsi_menu.h>
+#include <xsi_menuitem.h>
 #include <xsi_pluginregistrar.h>
 #include <xsi_ppglayout.h>
 #include <xsi_siobject.h>
@@ -127,6 +129,9 @@ TEST(AddParameter, RefusesWhatItDoesNotModel) {
                                   LONG(4), LONG(6), made),
             CStatus::InvalidArgument);
   EXPECT_EQ(AddEnum(property, CValue::siInt4, LONG(4), 4, 6, 4, 6), CStatus::OK);
+  CustomProperty unnamed;
+  EXPECT_EQ(Application().GetActiveSceneRoot().AddProperty(L"CustomProperty", false, L"", unnamed),
+            CStatus::InvalidArgument);
   // A second parameter under a scripting name the property has.
   EXPECT_EQ(AddEnum(property, CValue::siInt4, LONG(5), 4, 6, 4, 6), CStatus::InvalidArgument);
   EXPECT_TRUE(property.GetParameterValue(L"EnumCtrl") == CValue(LONG(4)));
@@ -250,7 +255,32 @@ TEST(Bookkeeping, KeepsTheLastAttributeAndEachMenuFlag) {
   EXPECT_EQ(info.menus[1].anchor, 27);
   EXPECT_FALSE(info.menus[1].displayName);
   EXPECT_TRUE(info.menus[1].dynamic);
+  // Each text in its own place.
+  PluginRegistrar(registrar).PutEmail(L"e@x");
+  PluginRegistrar(registrar).PutURL(L"u.x");
+  MenuItem item;
+  Menu(info.menus[0].ref).AddCommandItem(L"Label", L"Command", item);
+  const xsihost::RegistrarInfo more = xsihost::DescribeRegistrar(registrar);
+  EXPECT_EQ(xsihost::ToUtf8(more.email), "e@x");
+  EXPECT_EQ(xsihost::ToUtf8(more.url), "u.x");
+  ASSERT_EQ(more.menus[0].items.size(), 1u);
+  EXPECT_EQ(xsihost::ToUtf8(more.menus[0].items[0].label), "Label");
+  EXPECT_EQ(xsihost::ToUtf8(more.menus[0].items[0].command), "Command");
   xsihost::Destroy(registrar);
+}
+
+// The host face keeps a scene whole: no object without a name, nothing gone in the selection,
+// and the scene root stays.
+TEST(HostFace, RefusesAnEmptyNameAGoneSelectionAndTheSceneRootsEnd) {
+  BuildScene("root a\n");
+  EXPECT_FALSE(xsihost::Describe(xsihost::AddObject(xsihost::SceneRoot(), L"bone", L"")).valid);
+  const CRef gone = xsihost::AddObject(xsihost::SceneRoot(), L"bone", L"b");
+  xsihost::Destroy(gone);
+  xsihost::Select({gone, Object("a")});
+  EXPECT_EQ(xsihost::Selected(), std::vector<CRef>{Object("a")});
+  xsihost::Destroy(xsihost::SceneRoot());
+  EXPECT_TRUE(xsihost::Describe(xsihost::SceneRoot()).valid);
+  EXPECT_EQ(xsihost::SceneOrder(), std::vector<CRef>{Object("a")});
 }
 
 // The faults' bookkeeping: where two faults match one call, the first armed decides, and only

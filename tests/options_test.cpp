@@ -23,6 +23,7 @@ TEST(FaultOption, NamesTheCallsItHits) {
       {"PutName@3+", "PutName", 3, true},
       {"SIObject::PutName@2", "SIObject::PutName", 2, false},
       {"DuplicateSymmetry", "DuplicateSymmetry", 1, true},
+      {"PutName@999999999", "PutName", 999999999, false},  // nine digits, the most
   };
   for (const Case& c : cases) {
     xsihost::Fault fault;
@@ -36,6 +37,10 @@ TEST(FaultOption, NamesTheCallsItHits) {
   xsihost::Fault fault;
   std::string error;
   EXPECT_FALSE(minihost::ParseFault("PutName@0", xsihost::FaultMode::Raise, fault, error));
+  EXPECT_FALSE(minihost::ParseFault("PutName@1000000000", xsihost::FaultMode::Raise, fault, error));
+  // The help names each operation once, by its method name alone.
+  EXPECT_NE(minihost::Usage().find(" PutName"), std::string::npos);
+  EXPECT_EQ(minihost::Usage().find("SIObject::PutName"), std::string::npos);
 }
 
 // Each option that prints one thing and exits refuses every option of a run beside it, and a
