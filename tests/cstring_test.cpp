@@ -52,6 +52,8 @@ TEST(CString, ConcatenatesAndComparesExactly) {
     EXPECT_TRUE(left != CString(other)) << CString(other).Length();
   }
   EXPECT_EQ(CString(L"").Length(), 0u);
+  // Wide texts are compared to their last unit.
+  EXPECT_FALSE(CString(L"\u0394ab") == CString(L"\u0394ac"));
 }
 
 TEST(CString, AssignmentSharesAndLetsGoOfTexts) {
@@ -138,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xC3\xA9p\xC3\xA9"
                                "e\xC3\xBF"},
                       MadeText{"justWide", L"a\u0100", u"a\u0100", "a\xC4\x80"},
+                      MadeText{"pastAscii", L"\u0080", u"\u0080", "\xC2\x80"},
+                      MadeText{"firstAstral", L"\U00010000", u"\U00010000", "\xF0\x90\x80\x80"},
                       MadeText{"euro", L"\u20ac1", u"\u20ac1",
                                "\xE2\x82\xAC"
                                "1"},

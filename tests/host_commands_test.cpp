@@ -268,8 +268,10 @@ TEST(Reset, ObjectsKeepTheirTypesWhenTheTableOfTypesStartsAgain) {
     std::string second;
     for (int i = 0; i < 400; ++i)
       second += fresh + std::to_string(i) + " n" + std::to_string(i) + "\n";
-    BuildScene(second + "type42 a\nroot b\n");
+    BuildScene(second + "type42 a\nroot b\nmodel M\n  root c\n");
     EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("a")).type), "type42") << distinct;
+    // The host's own types stay what they were: a model still encloses its objects' names.
+    EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("M.c")).type), "root") << distinct;
     EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("b")).type), "root") << distinct;
     EXPECT_EQ(xsihost::ToUtf8(xsihost::Describe(Object("n399")).type), fresh + "399") << distinct;
     xsihost::Reset();

@@ -5,6 +5,8 @@
 #include <xsi_application.h>
 #include <xsi_context.h>
 #include <xsi_customproperty.h>
+#include <xsi_menu.h>
+#include <xsi_menuitem.h>
 #include <xsi_pluginregistrar.h>
 #include <xsi_ppglayout.h>
 #include <xsi_siobject.h>
@@ -39,11 +41,14 @@ CValueArray DuplicateArguments(const wchar_t* target) {
   return arguments;
 }
 
-// The controls that the modal dialog of `property` shows.
-std::vector<xsihost::DialogControl> ShownControls(const CRef& property) {
+// The controls that the modal dialog of `property`, asked for without a title, shows; its
+// title in `title` when given.
+std::vector<xsihost::DialogControl> ShownControls(const CRef& property, CString* title = nullptr) {
   std::vector<xsihost::DialogControl> shown;
   xsihost::SetDialogResponder([&](const xsihost::DialogRequest& request) {
     shown = request.controls;
+    if (title != nullptr)
+      *title = request.title;
     return xsihost::DialogAnswer::Cancel;
   });
   CValueArray arguments(5);
@@ -75,6 +80,7 @@ TEST(AddParameter, KeepsToTheRangeItIsGiven) {
       {"the plug-in's own", 4, 4, 6, 4, 6, true},
       {"a default at the top", 6, 4, 6, 4, 6, true},
       {"a range of one value", 5, 5, 5, 5, 5, true},
+      {"a suggested range inside the range", 5, 0, 10, 4, 6, true},
       {"least above greatest", 4, 6, 4, 4, 6, false},
       {"a default below", 3, 4, 6, 4, 6, false},
       {"a default above", 7, 4, 6, 4, 6, false},
@@ -107,6 +113,15 @@ TEST(AddParameter, RefusesWhatItDoesNotModel) {
   EXPECT_EQ(AddEnum(property, CValue::siBool, LONG(4), 4, 6, 4, 6), CStatus::InvalidArgument);
   EXPECT_EQ(AddEnum(property, CValue::siInt4, CValue(L"4"), 4, 6, 4, 6), CStatus::InvalidArgument);
   Parameter made;
+  // The default or one of the four bounds a boolean, all else in range: refused.
+  for (int wrong = 0; wrong < 5; ++wrong) {
+    CValue values[] = {LONG(0), LONG(0), LONG(6), LONG(0), LONG(6)};
+    values[wrong] = false;
+    EXPECT_EQ(property.AddParameter(L"EnumCtrl", CValue::siInt4, 4, L"", L"", values[0], values[1],
+                                    values[2], values[3], values[4], made),
+              CStatus::InvalidArgument)
+        << wrong;
+  }
   EXPECT_EQ(property.AddParameter(L"EnumCtrl", CValue::siInt4, 4, L"", L"", LONG(4), CValue(),
                                   LONG(6), LONG(4), LONG(6), made),
             CStatus::InvalidArgument);
@@ -114,6 +129,9 @@ TEST(AddParameter, RefusesWhatItDoesNotModel) {
                                   LONG(4), LONG(6), made),
             CStatus::InvalidArgument);
   EXPECT_EQ(AddEnum(property, CValue::siInt4, LONG(4), 4, 6, 4, 6), CStatus::OK);
+  CustomProperty unnamed;
+  EXPECT_EQ(Application().GetActiveSceneRoot().AddProperty(L"CustomProperty", false, L"", unnamed),
+            CStatus::InvalidArgument);
   // A second parameter under a scripting name the property has.
   EXPECT_EQ(AddEnum(property, CValue::siInt4, LONG(5), 4, 6, 4, 6), CStatus::InvalidArgument);
   EXPECT_TRUE(property.GetParameterValue(L"EnumCtrl") == CValue(LONG(4)));
@@ -147,7 +165,9 @@ TEST(AddEnumControl, TakesPairsOfALabelAndAValueOfTheParameter) {
       items.Add(item);
     EXPECT_EQ(property.GetPPGLayout().AddEnumControl(c.scriptName, items, L"Choice").IsValid(),
               c.added);
-    const std::vector<xsihost::DialogControl> shown = ShownControls(property);
+    CString title;
+    const std::vector<xsihost::DialogControl> shown = ShownControls(property, &title);
+    EXPECT_EQ(xsihost::ToUtf8(title), "Rule");  // without a title: the property's name
     ASSERT_EQ(shown.size(), c.added ? 1u : 0u);
     if (c.added) {
       EXPECT_EQ(shown[0].items.size(), c.items.size() / 2);
@@ -235,7 +255,32 @@ TEST(Bookkeeping, KeepsTheLastAttributeAndEachMenuFlag) {
   EXPECT_EQ(info.menus[1].anchor, 27);
   EXPECT_FALSE(info.menus[1].displayName);
   EXPECT_TRUE(info.menus[1].dynamic);
+  // Each text in its own place.
+  PluginRegistrar(registrar).PutEmail(L"e@x");
+  PluginRegistrar(registrar).PutURL(L"u.x");
+  MenuItem item;
+  Menu(info.menus[0].ref).AddCommandItem(L"Label", L"Command", item);
+  const xsihost::RegistrarInfo more = xsihost::DescribeRegistrar(registrar);
+  EXPECT_EQ(xsihost::ToUtf8(more.email), "e@x");
+  EXPECT_EQ(xsihost::ToUtf8(more.url), "u.x");
+  ASSERT_EQ(more.menus[0].items.size(), 1u);
+  EXPECT_EQ(xsihost::ToUtf8(more.menus[0].items[0].label), "Label");
+  EXPECT_EQ(xsihost::ToUtf8(more.menus[0].items[0].command), "Command");
   xsihost::Destroy(registrar);
+}
+
+// The host face keeps a scene whole: no object without a name, nothing gone in the selection,
+// and the scene root stays.
+TEST(HostFace, RefusesAnEmptyNameAGoneSelectionAndTheSceneRootsEnd) {
+  BuildScene("root a\n");
+  EXPECT_FALSE(xsihost::Describe(xsihost::AddObject(xsihost::SceneRoot(), L"bone", L"")).valid);
+  const CRef gone = xsihost::AddObject(xsihost::SceneRoot(), L"bone", L"b");
+  xsihost::Destroy(gone);
+  xsihost::Select({gone, Object("a")});
+  EXPECT_EQ(xsihost::Selected(), std::vector<CRef>{Object("a")});
+  xsihost::Destroy(xsihost::SceneRoot());
+  EXPECT_TRUE(xsihost::Describe(xsihost::SceneRoot()).valid);
+  EXPECT_EQ(xsihost::SceneOrder(), std::vector<CRef>{Object("a")});
 }
 
 // The faults' bookkeeping: where two faults match one call, the first armed decides, and only
@@ -259,15 +304,42 @@ TEST(FaultBookkeeping, TheFirstArmedDecidesAndClearingForgets) {
 }
 
 // A new scene forgets what the last one was told: the copy number, the refused commands, the
-// faults, the log, the responder.
+// faults and what fired, the log and its listener, the responder, the selection, the command
+// calls, the count of operations, the old objects and their names.
 TEST(Reset, ForgetsWhatTheLastSceneWasTold) {
   BuildScene("root a\n");
+  const CRef registrar = xsihost::CreateRegistrar();  // outlives the scene, as registrations do
+  xsihost::Select({registrar});
   xsihost::SetCopyNumber(L"7");
   xsihost::RefuseCommand(L"DeleteObj");
+  int heard = 0;
+  xsihost::SetLogListener([&](const xsihost::LogEntry&) { ++heard; });
+  xsihost::SetDialogResponder(
+      [](const xsihost::DialogRequest&) { return xsihost::DialogAnswer::Cancel; });
+  CValue refused;
+  EXPECT_EQ(Application().ExecuteCommand(L"DeleteObj", CValueArray(), refused), CStatus::Fail);
   xsihost::AddFault({"GetName", 1, true, xsihost::FaultMode::Raise});
+  EXPECT_THROW(SIObject(Object("a")).GetName(), xsihost::HostFault);
   xsihost::LogHostMessage(L"old", siInfoMsg);
   xsihost::Reset();
   EXPECT_TRUE(xsihost::Log().empty());
+  EXPECT_TRUE(xsihost::Selected().empty());
+  EXPECT_TRUE(xsihost::CommandCalls().empty());
+  EXPECT_TRUE(xsihost::FiredFaults().empty());
+  EXPECT_EQ(xsihost::OperationCount(), 0u);
+  EXPECT_TRUE(xsihost::SceneOrder().empty());
+  xsihost::LogHostMessage(L"new", siInfoMsg);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(kelvane_test::NameOf(xsihost::AddObject(xsihost::SceneRoot(), L"root", L"a")), "a");
+  xsihost::Destroy(registrar);
+  const CustomProperty shown = NewProperty();
+  CValueArray inspected(5);
+  inspected[0] = shown.GetRef();
+  inspected[3] = LONG(4);
+  inspected[4] = false;
+  CValue cancelled;
+  ASSERT_EQ(Application().ExecuteCommand(L"InspectObj", inspected, cancelled), CStatus::OK);
+  EXPECT_FALSE(static_cast<bool>(cancelled));  // no responder: confirmed
   BuildScene("root a 1 0 0\n");
   CValue copy;
   ASSERT_EQ(Application().ExecuteCommand(L"DuplicateSymmetry", DuplicateArguments(L"B:a"), copy),

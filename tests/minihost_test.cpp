@@ -872,6 +872,22 @@ TEST(MinihostOptions, ConflictsAreErrors) {
   }
 }
 
+// Without --select, the first chain root of the scene is mirrored; the picture writes each name
+// as text, '>' and all.
+TEST(MinihostPicture, TheFirstRootIsMirroredAndNamesAreEscaped) {
+  const std::string svgPath = kelvane_test::TemporaryFile("svg");
+  const std::string scene = WriteTemp("root L_a>b 1 0 0\nroot L_c 2 0 0\n");
+  const Outcome run =
+      Minihost(scene + " --answer L_,R_ --svg " + kelvane_test::ShellQuoted(svgPath));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "root L_a>b 1 0 0\nroot L_c 2 0 0\nroot R_a>b -1 0 0\n");
+  const std::string svg = kelvane_test::ReadWholeFile(svgPath);
+  EXPECT_TRUE(Contains(svg, ">R_a&gt;b</text>")) << svg;
+  EXPECT_FALSE(Contains(svg, "a>b"));
+  Remove(svgPath.c_str());
+  Remove(scene.c_str());
+}
+
 // The picture on rigs a rigger draws: labels stay apart and off the plane's line, long names
 // are shortened with the whole name as a tooltip, huge coordinates still give numbers.
 TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {

@@ -65,6 +65,17 @@ TEST_F(Registration, UnloadMessageUsesTheNameTheRegistrarReportsThen) {
   EXPECT_EQ(LogTexts().size(), 1u);
 }
 
+// An unload callback that raises is still an unload: the host logs what it raised, as an error.
+TEST_F(Registration, UnloadThatRaisesIsLoggedByTheHost) {
+  xsihost::AddFault({"LogMessage", 1, false, xsihost::FaultMode::Raise});
+  EXPECT_TRUE(plugin.Unload());
+  EXPECT_EQ(LogTexts(),
+            std::vector<std::string>{
+                "XSIUnloadPlugin raised: injected fault: Application::LogMessage raised"});
+  EXPECT_EQ(xsihost::Log().back().severity, siErrorMsg);
+  EXPECT_FALSE(plugin.IsLoaded());
+}
+
 TEST_F(Registration, LoadingTwiceRegistersTheSameAgain) {
   const xsihost::RegistrarInfo first = plugin.Registration();
   plugin.Unload();

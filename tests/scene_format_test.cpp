@@ -143,6 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "bone b\n",
                  "rig.scene:2: indentation with a typographic space (U+200A): indent with spaces "
                  "(U+0020), two per level"},
+        // The other spaces the format names.
+        BadScene{"root a\n\xC2\xA0\xC2\xA0"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a non-breaking space (U+00A0): indent with spaces "
+                 "(U+0020), two per level"},
+        BadScene{"root a\n\xE2\x80\xAF"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a narrow non-breaking space (U+202F): indent with "
+                 "spaces (U+0020), two per level"},
+        BadScene{"root a\n\xE3\x80\x80"
+                 "bone b\n",
+                 "rig.scene:2: indentation with an ideographic space (U+3000): indent with spaces "
+                 "(U+0020), two per level"},
         BadScene{"property p 1 2 3\n", "rig.scene:1: a property has no position"},
         BadScene{"root a\n  property p\n    bone b\n", "rig.scene:3: a property has no children"},
         BadScene{"# fine\n\nroot a\nroot\n", "rig.scene:4: missing name after 'root'"}),
@@ -162,6 +175,33 @@ TEST(SceneFile, ByteOrderMarkAndCrlfLineEndsAreRead) {
   EXPECT_EQ(error, "f:2: a byte-order mark (U+FEFF) may only open the file");
   ASSERT_TRUE(ParseScene("root a\xEF\xBB\xBF\n", "f", scene, error)) << error;
   EXPECT_EQ(scene[0].name, "a\xEF\xBB\xBF");
+}
+
+// U+200B, just past the typographic spaces, is no space: a character of the type word.
+TEST(SceneFile, AZeroWidthSpaceIsNoIndentation) {
+  minihost::Scene scene;
+  std::string error;
+  ASSERT_TRUE(
+      ParseScene("root a\n  \xE2\x80\x8B"
+                 "bone b\n",
+                 "f", scene, error))
+      << error;
+  EXPECT_EQ(scene[1].type,
+            "\xE2\x80\x8B"
+            "bone");
+}
+
+// Of several objects that repeat a full name, the error names the first and the line it
+// repeats; the lines before it were read.
+TEST(SceneFile, OfSeveralClashesTheFirstIsNamed) {
+  std::string error;
+  int read = 0;
+  EXPECT_FALSE(minihost::ReadSceneIntoHost(
+      "root b\nroot a\nroot c\nroot a\nroot b\n", "f",
+      [&](const minihost::SceneLine&, const XSI::CRef&) { ++read; }, error));
+  EXPECT_EQ(error,
+            "f:4: \"a\" is the full name of line 2 too: no two objects of one model share a name");
+  EXPECT_EQ(read, 3);
 }
 
 TEST(SceneFile, FormatNumberIsShortestAndExact) {

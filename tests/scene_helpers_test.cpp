@@ -73,6 +73,8 @@ TEST(Renaming, AppendAndReplaceWriteTheOwnName) {
   EXPECT_EQ(NameOf(a), "R_a_x");
   kelvane::ReplaceInName(CValue(a), L"a", L"aa");  // `to` holding `from` ends
   EXPECT_EQ(NameOf(a), "R_aa_x");
+  kelvane::ReplaceInName(CValue(a), L"a", L"b");  // every occurrence, not the first alone
+  EXPECT_EQ(NameOf(a), "R_bb_x");
 }
 
 TEST(Renaming, WritesBackEvenWhenNothingChanged) {

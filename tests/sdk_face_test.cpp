@@ -123,6 +123,7 @@ TEST(CValue, EachKindAnswersForItself) {
       {"false", CValue(false), CValue::siBool, false},
       {"4", CValue(LONG(4)), CValue::siInt4, true},
       {"0", CValue(LONG(0)), CValue::siInt4, false},
+      {"-1", CValue(LONG(-1)), CValue::siInt4, true},
       {"\"L_\"", CValue(L"L_"), CValue::siString, true},
       {"\"\"", CValue(CString()), CValue::siString, false},
       {"an object", CValue(refs[0]), CValue::siRef, true},

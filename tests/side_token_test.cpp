@@ -91,6 +91,30 @@ TEST(SideToken, CountsWithinTheKnownUnitsOnly) {
   }
 }
 
+// Each end of a neighbour's class, and one past it: a prefix token counts after anything but an
+// ASCII letter, a word token before anything but a lowercase ASCII letter.
+TEST(SideToken, EachClassOfNeighbourEndsAtItsLetters) {
+  struct Case {
+    const wchar_t* token;
+    wchar_t neighbour;
+    bool counts;
+  };
+  const Case cases[] = {
+      {L"L_", L'A', false},   {L"L_", L'Z', false},   {L"L_", L'a', false},  {L"L_", L'z', false},
+      {L"L_", L'@', true},    {L"L_", L'[', true},    {L"L_", L'`', true},   {L"L_", L'{', true},
+      {L"Left", L'a', false}, {L"Left", L'z', false}, {L"Left", L'`', true}, {L"Left", L'{', true},
+      {L"Left", L'A', true},  {L"Left", L'Z', true},  {L"Left", L'@', true}, {L"Left", L'[', true},
+  };
+  for (const Case& c : cases) {
+    const std::wstring token(c.token);
+    const bool prefix = token.back() == L'_';
+    const std::wstring text = prefix ? c.neighbour + token + L"arm" : L"Hand" + token + c.neighbour;
+    SCOPED_TRACE(xsihost::ToUtf8(XSI::CString(text.c_str())));
+    const WideText name((XSI::CString(text.c_str())));
+    EXPECT_EQ(SideToken(XSI::CString(c.token)).CountsIn(name, text.size()), c.counts);
+  }
+}
+
 // What a run does after the host raised must not raise again when the log raises too: the
 // first exception is the news.
 TEST(Cleanup, KeepsQuietWhenTheLogRaisesToo) {

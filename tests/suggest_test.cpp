@@ -22,6 +22,7 @@ TEST(Closest, SuggestsWithinItsReachAndLengthOnly) {
       {"case alone: that name stands alone", "putname", {"PutName", "GetName"}, {"PutName"}},
       {"closest first", "GetNam", {"SetName", "GetName"}, {"GetName", "SetName"}},
       {"two edits reach a short name, three not", "GetNme", {"PutName", "GetName"}, {"GetName"}},
+      {"two edits reach five letters, a third of which is one", "GtNme", {"GetName"}, {"GetName"}},
       // A third of nine letters: three edits reach, four do not.
       {"three edits of nine letters", "abcdefghi", {"abcdefxyz"}, {"abcdefxyz"}},
       {"four edits of nine letters", "abcdefghi", {"abcdewxyz"}, {}},
