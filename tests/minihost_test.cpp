@@ -875,7 +875,7 @@ TEST(MinihostOptions, ConflictsAreErrors) {
 // Without --select, the first chain root of the scene is mirrored; the picture writes each name
 // as text, '>' and all.
 TEST(MinihostPicture, TheFirstRootIsMirroredAndNamesAreEscaped) {
-  const std::string svgPath = kelvane_test::TemporaryFile("svg");
+  const std::string svgPath = PicturePath();
   const std::string scene = WriteTemp("root L_a>b 1 0 0\nroot L_c 2 0 0\n");
   const Outcome run =
       Minihost(scene + " --answer L_,R_ --svg " + kelvane_test::ShellQuoted(svgPath));
