@@ -2,11 +2,22 @@
 // machinery calls them, pass through the SDK library's table to its own.
 #include "representation_door.h"
 
+#include <atomic>
+
 namespace XSI {
 namespace {
 
-const RepresentationDoor& Door() {
-  static const auto* door = static_cast<const RepresentationDoor*>(XSISDK_StandInRepresentation());
+// The table, taken at the first call: every later call costs a load and a test, where a
+// function's static would cost a guarded call on every one (some 180 instructions an object
+// in a command). Threads that race to take it store the same value.
+std::atomic<const RepresentationDoor*> theDoor{nullptr};
+
+inline const RepresentationDoor& Door() {
+  const RepresentationDoor* door = theDoor.load(std::memory_order_relaxed);
+  if (door == nullptr) {
+    door = static_cast<const RepresentationDoor*>(XSISDK_StandInRepresentation());
+    theDoor.store(door, std::memory_order_relaxed);
+  }
   return *door;
 }
 
