@@ -54,6 +54,11 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
       {{L"rename_temp_suffix_2"}, "rename_temp_suffix_2_"},    // no variant: no closing "_"
       {{L"rename_temp_suffix_2x"}, "rename_temp_suffix_2_"},
       {{L"rename_temp_suffix_2222222222_"}, "rename_temp_suffix_2_"},  // ten digits: no variant
+      {{L"arename_temp_suffix_"}, "rename_temp_suffix_2_"},            // the "_" ends the name
+      {{L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
+        L"rename_temp_suffix_5_", L"rename_temp_suffix_6_", L"rename_temp_suffix_7_",
+        L"rename_temp_suffix_8_", L"rename_temp_suffix_9_"},
+       "rename_temp_suffix_10_"},
       {{L"rename_temp_suffix_999999999_", L"rename_temp_suffix_2_"}, "rename_temp_suffix_3_"},
   };
   for (const auto& [names, suffix] : cases) {

@@ -479,6 +479,23 @@ TEST(SymmetricCopyFaults, OnlyACopyOfTheSelectedChainIsRenamed) {
   }
 }
 
+// A host that refuses the old name back and raises on every read from then on: the run unwinds,
+// and the log names the source by the name it was given, the only one it can give.
+TEST(SymmetricCopyFaults, ANameNotGivenBackAsTheHostRaisesIsNamedAsAsked) {
+  BuildScene("model M\n  root L_a\n");
+  xsihost::Select({Object("M.L_a")});
+  xsihost::ClearFaults();
+  // PutName 1 gives the suffix, 2 on take it off; GetName 3 is the first read after it.
+  xsihost::AddFault({"PutName", 2, true, xsihost::FaultMode::Refuse});
+  xsihost::AddFault({"SIObject::GetName", 3, true, xsihost::FaultMode::Raise});
+  EXPECT_THROW(kelvane::BuildSymmetricCopy(L"L_", L"R_"), xsihost::HostFault);
+  xsihost::ClearFaults();
+  EXPECT_EQ(SceneText(), "model M\n  root L_arename_temp_suffix\n");
+  EXPECT_EQ(LogTexts(), std::vector<std::string>{"The host did not give \"L_arename_temp_suffix\" "
+                                                 "its name back (PutName): rename it \"L_a\" by "
+                                                 "hand."});
+}
+
 // A refused duplication whose undoing the host refuses too names the root as it is left.
 TEST(SymmetricCopyFaults, ARefusedDuplicationNamesTheRootAsItIsLeft) {
   BuildScene("model M\n  root L_a\n");
