@@ -46,12 +46,15 @@ void Reset() {
     Remove(oldRoot);
   }
   ForgetSceneTypes();
+  // (Only now: the old scene's names left the table under the way they were filed by.)
+  state.naming = Naming();
+  RehashNames();
   state.selection.clear();
   state.log.clear();
   state.logListener = nullptr;
   state.responder = nullptr;
   state.refusedCommands.clear();
-  state.copyNumber = L"1";
+  state.copyNumber = CString();
   theCounting = Counting();
   state.faults.clear();
   state.fired.clear();
@@ -305,6 +308,15 @@ bool SetParameterValue(const CRef& property, const CString& scriptName, const CV
 
 void SetCopyNumber(const CString& number) {
   Host().copyNumber = number;
+}
+
+void SetNaming(const Naming& naming) {
+  Host().naming = naming;
+  RehashNames();
+}
+
+Naming CurrentNaming() {
+  return Host().naming;
 }
 
 const std::vector<CommandCall>& CommandCalls() {
