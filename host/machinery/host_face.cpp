@@ -46,9 +46,6 @@ void Reset() {
     Remove(oldRoot);
   }
   ForgetSceneTypes();
-  // (Only now: the old scene's names left the table under the way they were filed by.)
-  state.naming = Naming();
-  RehashNames();
   state.selection.clear();
   state.log.clear();
   state.logListener = nullptr;

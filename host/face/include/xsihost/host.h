@@ -30,8 +30,8 @@ struct Position {
 };
 
 // A new scene holding only the scene root; no selection, an empty log, no dialog responder, no
-// refused command, no armed fault, the operation count at 0. Plug-in registrations stay, as in
-// the host when the user opens a new scene. References to the old scene's objects stay invalid
+// refused command, no armed fault, the operation count at 0. Plug-in registrations and the way
+// names are kept apart (SetNaming) stay, as in the host when the user opens a new scene. References to the old scene's objects stay invalid
 // for ever.
 XSIHOSTAPI void Reset();
 
@@ -174,7 +174,8 @@ XSIHOSTAPI std::vector<std::string> NamingWays();
 // Reads "WAY[,WAY...]" (words of NamingWays(), "default" alone for the default) into `naming`.
 // False with `error` naming the word it does not know, or an empty word.
 XSIHOSTAPI bool ParseNaming(const std::string& ways, Naming& naming, std::string& error);
-// Sets how names are kept apart from now on; names already given stay. Reset() sets the default.
+// Sets how names are kept apart from now on; names already given stay. The way is the host's,
+// not the scene's: Reset() keeps it.
 XSIHOSTAPI void SetNaming(const Naming& naming);
 XSIHOSTAPI Naming CurrentNaming();
 
