@@ -35,11 +35,7 @@ ScopedDeletion::~ScopedDeletion() {
     return;
   try {
     Delete();
-  } catch (...) {
-    try {
-      ReportLeftOver();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): the exception already unwinding is the news
-    }
+  } catch (...) {  // NOLINT(bugprone-empty-catch): Delete() logged what was left
   }
 }
 
@@ -47,12 +43,35 @@ bool ScopedDeletion::Delete() {
   CValueArray arguments(1);
   arguments[0] = m_object;
   CValue unused;
-  const CStatus status = ExecuteHostCommand(kDeleteObj, arguments, unused);
   m_done = true;
-  if (status.Succeeded())
+  CStatus status;
+  try {
+    status = ExecuteHostCommand(kDeleteObj, arguments, unused);
+  } catch (...) {
+    ReportLeftOverQuietly();
+    throw;
+  }
+  // Whether the object is gone tells, not the status: a host may report success and keep it,
+  // or delete it and report failure. Only where the host raises on that is the status believed.
+  bool gone = status.Succeeded();
+  try {
+    gone = !m_object.IsValid();
+  } catch (...) {
+    if (!gone)
+      ReportLeftOverQuietly();
+    throw;
+  }
+  if (gone)
     return true;
   ReportLeftOver();
   return false;
+}
+
+void ScopedDeletion::ReportLeftOverQuietly() const noexcept {
+  try {
+    ReportLeftOver();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the line is written; the first raise is the news
+  }
 }
 
 void ScopedDeletion::ReportLeftOver() const {

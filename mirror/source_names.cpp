@@ -3,12 +3,28 @@
 #include <xsi_siobject.h>
 #include <xsi_value.h>
 
+#include <utility>
+
 #include "report.h"
 #include "scene_helpers.h"
 
 namespace kelvane {
 
 using namespace XSI;
+
+namespace {
+
+bool BeginsWith(const CString& text, const CString& start) {
+  if (text.Length() < start.Length())
+    return false;
+  for (ULONG i = 0; i < start.Length(); ++i) {
+    if (text[i] != start[i])
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 SourceNames::SourceNames(const CRefArray& objects)
     : m_objects(objects), m_state(static_cast<std::size_t>(objects.GetCount()), Name::Old) {
@@ -36,11 +52,32 @@ SourceNames::~SourceNames() {
 bool SourceNames::AppendSuffix(const CString& suffix) {
   m_suffix = suffix;
   for (std::size_t i = 0; i < m_state.size(); ++i) {
-    if (!Rename(CValue(m_objects[static_cast<LONG>(i)]), m_names[i], m_names[i] + suffix))
+    const CValue object(m_objects[static_cast<LONG>(i)]);
+    const CString asked = m_names[i] + suffix;
+    if (!Rename(object, m_names[i], asked))
       return false;
     m_state[i] = Name::Suffixed;
+    const CString given = SIObject(object).GetName();
+    if (given == asked)
+      continue;
+    // A host that numbers the suffixed name apart from another object's leaves the suffix where
+    // it stands, which is all the run reads off a copy's name; any other name is not followed.
+    m_given.push_back(std::make_pair(i, given));
+    if (!BeginsWith(given, asked)) {
+      Report(L"The host named " + Quoted(m_names[i]) + L" " + Quoted(given) + L" when asked for " +
+             Quoted(asked) + L" (PutName).");
+      return false;
+    }
   }
   return true;
+}
+
+CString SourceNames::SuffixedName(std::size_t index) const {
+  for (const std::pair<std::size_t, CString>& given : m_given) {
+    if (given.first == index)
+      return given.second;
+  }
+  return m_names[index] + m_suffix;
 }
 
 bool SourceNames::Restore() {
@@ -82,7 +119,7 @@ void SourceNames::ReportNotPutBackQuietly(std::size_t index) const noexcept {
     const CString now = SIObject(m_objects[static_cast<LONG>(index)]).GetName();
     Report(NotPutBack(index, now));
   } catch (...) {
-    ReportQuietly(NotPutBack(index, m_names[index] + m_suffix));
+    ReportQuietly(NotPutBack(index, SuffixedName(index)));
   }
 }
 

@@ -13,27 +13,32 @@
 
 namespace {
 
-using kelvane::KnownLength;
 using kelvane::SideToken;
 using kelvane::WideText;
 
-TEST(KnownLength, LeavesOutOnlyTheSuffixAndTheHostsNumber) {
+// A source's name is read off its copy's by where the suffix stands, whatever the host put
+// after it.
+TEST(SourcePart, EndsWhereTheSuffixBegins) {
   const WideText suffix(XSI::CString(L"rename_temp_suffix"));
   const std::pair<const wchar_t*, std::size_t> names[] = {
       {L"HandLeftrename_temp_suffix1", 8},
       {L"arename_temp_suffix12", 1},
-      {L"HandLeftrename_temp_suffix10", 8},  // a number with a 0 in it is the host's too
+      {L"HandLeftrename_temp_suffix_1", 8},  // the tails of other hosts
+      {L"HandLeftrename_temp_suffix 1", 8},
+      {L"HandLeftrename_temp_suffix(1)", 8},
+      {L"HandLeftrename_temp_suffix_copy", 8},
+      {L"HandLeftrename_temp_suffix001", 8},
       {L"rename_temp_suffix1", 0},
-      {L"Left_rename_temp_suffix", 5},   // no number after the suffix: the suffix goes alone
+      {L"Left_rename_temp_suffix", 5},   // nothing after the suffix
       {L"Left_rename_temp_suffiy", 23},  // no suffix: the whole name
-      {L"Left2", 5},                     // a number, no suffix before it
-      {L"a-1", 3},                       // the number ends at a unit below '0'
-      {L"12", 2},                        // digits alone
-      {L"Left_arename_temp_suffiy1", 25},
+      {L"Left_RENAME_TEMP_SUFFIX1", 24},  // the suffix is matched exactly
+      {L"Left2", 5},
+      {L"arename_temp_suffix1rename_temp_suffix1", 1},  // the first occurrence
       {L"", 0},
   };
   for (const auto& [name, known] : names)
-    EXPECT_EQ(KnownLength(WideText(XSI::CString(name)), suffix), known) << xsihost::ToUtf8(name);
+    EXPECT_EQ(kelvane::SourcePart(WideText(XSI::CString(name)), suffix), known)
+        << xsihost::ToUtf8(name);
 }
 
 // The run's suffix is one that no source's name holds: the plain suffix where none holds its
@@ -49,6 +54,12 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
        "rename_temp_suffix_4_"},
       {{L"rename_temp_suffix_2_rename_temp_suffix_3_"}, "rename_temp_suffix_4_"},
       {{L"rename_temp_suffix_3_"}, "rename_temp_suffix_2_"},  // the lowest that none holds
+      {{L"L_aRENAME_TEMP_SUFFIX"}, "rename_temp_suffix_2_"},   // in any case of its letters
+      {{L"Rename_Temp_Suffix_2_", L"renamE_temp_suffix"}, "rename_temp_suffix_3_"},
+      {{L"L_arename_temp_suffiX@"}, "rename_temp_suffix_2_"},  // 'X', the last letter
+      {{L"L_a@ENAME_TEMP_SUFFIX"}, "rename_temp_suffix"},      // '@', one below 'A'
+      {{L"L_a[ename_temp_suffix"}, "rename_temp_suffix"},      // '[', one past 'Z'
+
       {{L"rename_temp_suffix_1_"}, "rename_temp_suffix_2_"},
       {{L"rename_temp_suffix_02_"}, "rename_temp_suffix_2_"},  // no variant: a leading 0
       {{L"rename_temp_suffix_2"}, "rename_temp_suffix_2_"},    // no variant: no closing "_"

@@ -198,7 +198,10 @@ bool ParseHow(const std::string& value, std::string::size_type colon, xsihost::F
 bool ParseFault(const std::string& given, xsihost::FaultMode mode, xsihost::Fault& fault,
                 std::string& error) {
   const std::string option = mode == xsihost::FaultMode::Raise ? "--raise" : "--fail";
-  const auto colon = mode == xsihost::FaultMode::Raise ? std::string::npos : given.find(':');
+  // (The "::" of an operation named with its class is no ":HOW".)
+  auto colon = mode == xsihost::FaultMode::Raise ? std::string::npos : given.rfind(':');
+  if (colon != std::string::npos && colon > 0 && given[colon - 1] == ':')
+    colon = std::string::npos;
   if (colon != std::string::npos && !ParseHow(given, colon, mode, error))
     return false;
   const std::string value = given.substr(0, colon);
