@@ -18,8 +18,8 @@ struct Numbered {
 
 // What naming the copies came to.
 struct CopyNames {
-  bool named = false;    // every rename went through; false at the first the host refused
-  bool flipped = false;  // a side token counted in some copy's name, so some name flipped
+  bool named = false;              // every rename went through; false at the first the host refused
+  bool flipped = false;            // a side token counted in some copy's name, so some name flipped
   std::vector<Numbered> numbered;  // copies left numbered, in the copies' order
 };
 

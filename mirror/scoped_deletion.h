@@ -47,6 +47,7 @@ class ScopedDeletion {
   XSI::CString m_otherwise;
   bool m_holds;
   bool m_done;
+  bool m_lastTry;  // the scope ends: no later try if "DeleteObj" raises
 };
 
 }  // namespace kelvane

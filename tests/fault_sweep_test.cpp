@@ -66,8 +66,8 @@ const Rig kRigs[] = {
      "model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n  root R_a -1 0 0\n    bone R_b -2 0 0\n",
      "Rig.L_a", 6},
     // What a broken-off run leaves beside the chain: the selected root's name with the suffix.
-    {"an earlier run's leftover beside the root", "root L_x\nroot L_xrename_temp_suffix1\n",
-     "L_x", 6},
+    {"an earlier run's leftover beside the root", "root L_x\nroot L_xrename_temp_suffix1\n", "L_x",
+     6},
     // One copy's number would be another copy's name; a name taken in another case.
     {"a number that is another copy's name",
      "model M\n  root hip\n    bone L_arm\n      bone L_arm1\n  null R_arm\n  null r_ARM1\n"

@@ -29,8 +29,8 @@ TEST(SourcePart, EndsWhereTheSuffixBegins) {
       {L"HandLeftrename_temp_suffix_copy", 8},
       {L"HandLeftrename_temp_suffix001", 8},
       {L"rename_temp_suffix1", 0},
-      {L"Left_rename_temp_suffix", 5},   // nothing after the suffix
-      {L"Left_rename_temp_suffiy", 23},  // no suffix: the whole name
+      {L"Left_rename_temp_suffix", 5},    // nothing after the suffix
+      {L"Left_rename_temp_suffiy", 23},   // no suffix: the whole name
       {L"Left_RENAME_TEMP_SUFFIX1", 24},  // the suffix is matched exactly
       {L"Left2", 5},
       {L"arename_temp_suffix1rename_temp_suffix1", 1},  // the first occurrence
@@ -54,7 +54,7 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
        "rename_temp_suffix_4_"},
       {{L"rename_temp_suffix_2_rename_temp_suffix_3_"}, "rename_temp_suffix_4_"},
       {{L"rename_temp_suffix_3_"}, "rename_temp_suffix_2_"},  // the lowest that none holds
-      {{L"L_aRENAME_TEMP_SUFFIX"}, "rename_temp_suffix_2_"},   // in any case of its letters
+      {{L"L_aRENAME_TEMP_SUFFIX"}, "rename_temp_suffix_2_"},  // in any case of its letters
       {{L"Rename_Temp_Suffix_2_", L"renamE_temp_suffix"}, "rename_temp_suffix_3_"},
       {{L"L_arename_temp_suffiX@"}, "rename_temp_suffix_2_"},  // 'X', the last letter
       {{L"L_a@ENAME_TEMP_SUFFIX"}, "rename_temp_suffix"},      // '@', one below 'A'

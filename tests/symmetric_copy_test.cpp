@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scene_fixture.h"
+#include "scene_invariants.h"
 #include "source_names.h"
 
 namespace {
@@ -483,9 +484,9 @@ TEST(SymmetricCopyFaults, OnlyACopyOfTheSelectedChainIsRenamed) {
     EXPECT_EQ(kelvane_test::NameOf(xsihost::Selected()[0]), c.selected);
     EXPECT_EQ(SceneText(), before);
     EXPECT_EQ(LogTexts(),
-              (std::vector<std::string>{"DuplicateSymmetry made no mirrored copy beside \"" +
-                                            std::string(c.root) + "\".",
-                                        "No mirrored copy was made."}));
+              (std::vector<std::string>{
+                  "DuplicateSymmetry made no mirrored copy beside \"" + std::string(c.root) + "\".",
+                  "No mirrored copy was made."}));
   }
 }
 
@@ -632,6 +633,131 @@ TEST(SourceNames, ANameThatComesBackNumberedIsNotBack) {
   EXPECT_EQ(SceneText(), "model M\n  root L_a1\n    bone L_b\n  null L_a\n");
   EXPECT_EQ(LogTexts(), std::vector<std::string>{"The host did not give \"L_a1\" its name back "
                                                  "(PutName): rename it \"L_a\" by hand."});
+}
+
+}  // namespace
+
+namespace {
+
+// The command under hosts that name and fail in other ways: the scene and the log it must leave.
+struct HostCase {
+  const char* what;
+  const char* naming;
+  const wchar_t* copyTail;
+  std::string scene;
+  std::string select;
+  std::vector<xsihost::Fault> faults;
+  std::string expected;  // "": the scene as it was
+  std::vector<std::string> log;
+};
+
+TEST(AnyHost, KeepsEveryPromise) {
+  using xsihost::Fault;
+  using xsihost::FaultMode;
+  const std::string chain = "model M\n  root L_a\n    bone L_b\n";
+  const std::string mirrored = chain + "  root R_a\n    bone R_b\n";
+  const HostCase cases[] = {
+      {"a leftover beside the root is not taken for the copy",
+       "default",
+       L"",
+       "root L_x\nroot L_xrename_temp_suffix1\n",
+       "L_x",
+       {Fault{"DuplicateSymmetry", 1, false, FaultMode::SucceedSelectingOther}},
+       "",
+       {"DuplicateSymmetry made no mirrored copy beside \"L_x\".", "No mirrored copy was made."}},
+      {"a suffixed name numbered apart is named as the host has it",
+       "default",
+       L"",
+       "model M\n  root L_a\n  null L_arename_temp_suffix\n",
+       "M.L_a",
+       {Fault{"PutName", 2, true, FaultMode::Refuse}, Fault{"GetName", 3, true, FaultMode::Raise}},
+       "model M\n  root L_arename_temp_suffix1\n  null L_arename_temp_suffix\n",
+       {"The host did not give \"L_arename_temp_suffix1\" its name back (PutName): rename it "
+        "\"L_a\" by hand."}},
+      {"a copy the run cannot read is deleted by reference",
+       "default",
+       L"",
+       chain,
+       "M.L_a",
+       {Fault{"GetName", 5, true, FaultMode::Raise}},
+       "",
+       {}},
+      {"a number takes no name another copy is to have",
+       "default",
+       L"",
+       "model M\n  root hip\n    bone L_arm\n      bone L_arm1\n  null R_arm\n",
+       "M.hip",
+       {},
+       "model M\n  root hip\n    bone L_arm\n      bone L_arm1\n  null R_arm\n"
+       "  root hip1\n    bone R_arm2\n      bone R_arm1\n",
+       {"The mirrored copy \"M.R_arm2\" could not be named \"R_arm\": another object has that "
+        "name.",
+        "The mirrored copy \"M.hip1\" could not be named \"hip\": another object has that name."}},
+      {"the root's name is no number's either",
+       "default",
+       L"",
+       "model M\n  root L_spine1\n    bone L_spine\n  null R_spine\n",
+       "M.L_spine1",
+       {},
+       "model M\n  root L_spine1\n    bone L_spine\n  null R_spine\n"
+       "  root R_spine1\n    bone R_spine2\n",
+       {"The mirrored copy \"M.R_spine2\" could not be named \"R_spine\": another object has "
+        "that name."}},
+      {"copies named _1", "underscore", L"", chain, "M.L_a", {}, mirrored, {}},
+      {"copies named _copy", "copy", L"", chain, "M.L_a", {}, mirrored, {}},
+      {"copies named with a space", "default", L" 1", chain, "M.L_a", {}, mirrored, {}},
+      {"copies named (1)", "default", L"(1)", chain, "M.L_a", {}, mirrored, {}},
+      {"copies numbered from 2, padded", "from2,pad3", L"", chain, "M.L_a", {}, mirrored, {}},
+      {"a second run under increment",
+       "increment",
+       L"",
+       "model M\n  root L_arm1\n    bone L_hand1\n  root R_arm1\n    bone R_hand1\n",
+       "M.L_arm1",
+       {},
+       "model M\n  root L_arm1\n    bone L_hand1\n  root R_arm1\n    bone R_hand1\n"
+       "  root R_arm2\n    bone R_hand2\n",
+       {"The mirrored copy \"M.R_hand2\" could not be named \"R_hand1\": another object has that "
+        "name.",
+        "The mirrored copy \"M.R_arm2\" could not be named \"R_arm1\": another object has that "
+        "name."}},
+      {"a second run under nocase,underscore",
+       "nocase,underscore",
+       L"",
+       "model M\n  root L_arm\n    bone L_hand\n  root r_ARM\n    bone r_hand\n",
+       "M.L_arm",
+       {},
+       "model M\n  root L_arm\n    bone L_hand\n  root r_ARM\n    bone r_hand\n"
+       "  root R_arm_1\n    bone R_hand_1\n",
+       {"The mirrored copy \"M.R_hand_1\" could not be named \"R_hand\": another object has that "
+        "name.",
+        "The mirrored copy \"M.R_arm_1\" could not be named \"R_arm\": another object has that "
+        "name."}},
+      {"names kept apart in the whole scene",
+       "scene",
+       L"",
+       "model A\n  root L_a\nmodel B\n  null R_a\n",
+       "A.L_a",
+       {},
+       "model A\n  root L_a\n  root R_a1\nmodel B\n  null R_a\n",
+       {"The mirrored copy \"A.R_a1\" could not be named \"R_a\": another object has that name."}},
+  };
+  for (const HostCase& c : cases) {
+    kelvane_test::UseWay({c.naming, c.copyTail});
+    BuildScene(c.scene);
+    xsihost::SetCopyNumber(c.copyTail);
+    const std::string before = SceneText();
+    xsihost::Select({Object(c.select)});
+    for (const xsihost::Fault& fault : c.faults)
+      xsihost::AddFault(fault);
+    try {
+      kelvane::BuildSymmetricCopy(L"L_", L"R_");
+    } catch (const xsihost::HostFault&) {  // NOLINT(bugprone-empty-catch): the scene tells
+    }
+    xsihost::ClearFaults();
+    EXPECT_EQ(SceneText(), c.expected.empty() ? before : c.expected) << c.what;
+    EXPECT_EQ(LogTexts(), c.log) << c.what;
+  }
+  kelvane_test::UseWay(kelvane_test::Ways()[0]);
 }
 
 }  // namespace

@@ -266,8 +266,8 @@ bool HeldBelow(const Node& owner, const Node* self, const std::u16string& name, 
 }
 
 inline bool AllDigits(const std::u16string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char16_t c) { return c >= u'0' && c <= u'9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 inline std::uint64_t Value(const std::u16string& digits) {
@@ -329,7 +329,7 @@ inline std::map<const Node*, std::u16string> NamesByTheRule(Node& root, std::u16
 }
 
 struct Run {
-  std::uint64_t selected = 0;     // the first selected object; 0 for nothing
+  std::uint64_t selected = 0;  // the first selected object; 0 for nothing
   // (The rule of a dialog that "InspectObj" skipped is the default, "Left,Right".)
   std::optional<XSI::LONG> rule;  // the confirmed rule value (4: "Left,Right"); none: cancelled
   std::vector<xsihost::FaultReport> faults;
@@ -424,8 +424,7 @@ inline LeftOvers ReadLeftOvers() {
     } else if (Between(text, "The host did not give \"", "\" by hand.", inner) &&
                Pair(inner, "\" its name back (PutName): rename it \"", pair)) {
       left.names.push_back(pair);
-    } else if (Between(text, "The mirrored copy \"",
-                       "\": another object has that name.", inner) &&
+    } else if (Between(text, "The mirrored copy \"", "\": another object has that name.", inner) &&
                Pair(inner, "\" could not be named \"", pair)) {
       left.numbered.push_back(pair);
     }
@@ -453,8 +452,8 @@ struct Place {
   const Node* model;
   std::u16string models;
   std::vector<const Node*> path;
-  const Node* scene;                 // the whole scene
-  const Ids* old;                    // the objects that were there before the run
+  const Node* scene;                      // the whole scene
+  const Ids* old;                         // the objects that were there before the run
   const std::set<const Node*>* rightful;  // the new objects named as the rule names them
 };
 

@@ -36,10 +36,11 @@ struct Way {
 // Every way: each word alone, combinations of them, and the tails other hosts give.
 inline const std::vector<Way>& Ways() {
   static const std::vector<Way> ways = {
-      {"default", L""},   {"from2", L""},           {"underscore", L""},       {"nocase", L""},
-      {"scene", L""},     {"copy", L""},            {"increment", L""},        {"pad3", L""},
-      {"from2,underscore", L""}, {"pad3,underscore", L""}, {"nocase,scene", L""},
-      {"increment,underscore", L""}, {"default", L" 1"}, {"default", L"(1)"}, {"default", L"_1"}};
+      {"default", L""},         {"from2", L""},        {"underscore", L""},
+      {"nocase", L""},          {"scene", L""},        {"copy", L""},
+      {"increment", L""},       {"pad3", L""},         {"from2,underscore", L""},
+      {"pad3,underscore", L""}, {"nocase,scene", L""}, {"increment,underscore", L""},
+      {"default", L" 1"},       {"default", L"(1)"},   {"default", L"_1"}};
   return ways;
 }
 

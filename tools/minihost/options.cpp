@@ -96,12 +96,10 @@ bool CheckConflicts(Options& options, std::string& error) {
   // --info, --list and --version each print one thing and exit: they take nothing of a run.
   const std::pair<bool, const char*> exits[] = {
       {options.version, "--version"}, {options.info, "--info"}, {options.list, "--list"}};
-  const std::pair<bool, const char*> runOnly[] = {{options.svg.has_value(), "--svg"},
-                                                  {options.answer.has_value(), "--answer"},
-                                                  {!options.select.empty(), "--select"},
-                                                  {options.noSelect, "--no-select"},
-                                                  {!options.faults.empty(), "--fail/--raise"},
-                                                  {options.naming.has_value(), "--naming"}};
+  const std::pair<bool, const char*> runOnly[] = {
+      {options.svg.has_value(), "--svg"},          {options.answer.has_value(), "--answer"},
+      {!options.select.empty(), "--select"},       {options.noSelect, "--no-select"},
+      {!options.faults.empty(), "--fail/--raise"}, {options.naming.has_value(), "--naming"}};
   const char* exiting = nullptr;
   for (const auto& [given, name] : exits) {
     if (!given)
@@ -241,7 +239,7 @@ bool ParseFault(const std::string& given, xsihost::FaultMode mode, xsihost::Faul
 namespace {
 
 // The options that take a value.
-const char* const kValued[] = {"--plugin", "--answer", "--svg",  "--select",
+const char* const kValued[] = {"--plugin", "--answer", "--svg",   "--select",
                                "--fail",   "--raise",  "--naming"};
 
 // The options that take none, and what each sets.

@@ -15,7 +15,7 @@ struct Options {
   std::vector<std::string> select;
   bool noSelect = false;
   std::optional<std::string> answer;
-  std::vector<xsihost::Fault> faults;  // --fail and --raise, in order
+  std::vector<xsihost::Fault> faults;     // --fail and --raise, in order
   std::optional<xsihost::Naming> naming;  // --naming
   std::optional<std::string> svg;
   bool list = false;

@@ -31,8 +31,8 @@ struct Position {
 
 // A new scene holding only the scene root; no selection, an empty log, no dialog responder, no
 // refused command, no armed fault, the operation count at 0. Plug-in registrations and the way
-// names are kept apart (SetNaming) stay, as in the host when the user opens a new scene. References to the old scene's objects stay invalid
-// for ever.
+// names are kept apart (SetNaming) stay, as in the host when the user opens a new scene. References
+// to the old scene's objects stay invalid for ever.
 XSIHOSTAPI void Reset();
 
 // ---- Scene ----
