@@ -31,11 +31,11 @@ CopyNames NameCopies(const CRefArray& copies, const CString& suffix, const CStri
     const WideText units(name);
     WideText source;
     source.Append(units.Data(), SourcePart(units, suffixUnits));
-    const bool holdsSecond = to->CountsIn(source, source.Size());
+    const bool holdsSecond = to->CountsIn(source);
     if (holdsSecond)
       std::swap(from, to);
-    result.flipped = result.flipped || holdsSecond || from->CountsIn(source, source.Size());
-    const CString wanted = from->ReplacedIn(source, source.Size(), *to);
+    result.flipped = result.flipped || holdsSecond || from->CountsIn(source);
+    const CString wanted = from->ReplacedIn(source, *to);
     if (!Rename(CValue(copies[i]), name, wanted))
       return result;
     const CString given = object.GetName();

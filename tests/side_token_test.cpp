@@ -81,29 +81,29 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
   }
 }
 
-TEST(SideToken, CountsWithinTheKnownUnitsOnly) {
+// The end of a name is an end, also where the run's tail followed it in the copy's name.
+TEST(SideToken, TheNamesEndIsAnEnd) {
   struct Case {
     const wchar_t* token;
     const wchar_t* name;
-    std::size_t known;
     bool counts;
     const char* replaced;  // every counted token replaced by "#"
   };
   const Case cases[] = {
-      {L"Left", L"HandLeftx1", 8, true, "Hand#x1"},  // the end of the known units is an end
-      {L"Left", L"HandLeftx1", 10, false, "HandLeftx1"},
-      {L"L_", L"xL_L_y", 6, true, "xL_#y"},
-      {L"L_", L"L_", 1, false, "L_"},  // a token running into the appended tail is none
-      {L"", L"L_arm", 5, false, "L_arm"},
-      {L"Left", L"", 0, false, ""},
+      {L"Left", L"HandLeft", true, "Hand#"},
+      {L"Left", L"HandLeftx1", false, "HandLeftx1"},
+      {L"L_", L"xL_L_y", true, "xL_#y"},
+      {L"L_", L"L", false, "L"},
+      {L"", L"L_arm", false, "L_arm"},
+      {L"Left", L"", false, ""},
   };
   const SideToken mark(XSI::CString(L"#"));
   for (const Case& c : cases) {
     SCOPED_TRACE(xsihost::ToUtf8(c.token) + " in " + xsihost::ToUtf8(c.name));
     const SideToken token((XSI::CString(c.token)));
     const WideText name((XSI::CString(c.name)));
-    EXPECT_EQ(token.CountsIn(name, c.known), c.counts);
-    EXPECT_EQ(xsihost::ToUtf8(token.ReplacedIn(name, c.known, mark)), c.replaced);
+    EXPECT_EQ(token.CountsIn(name), c.counts);
+    EXPECT_EQ(xsihost::ToUtf8(token.ReplacedIn(name, mark)), c.replaced);
   }
 }
 
@@ -127,7 +127,7 @@ TEST(SideToken, EachClassOfNeighbourEndsAtItsLetters) {
     const std::wstring text = prefix ? c.neighbour + token + L"arm" : L"Hand" + token + c.neighbour;
     SCOPED_TRACE(xsihost::ToUtf8(XSI::CString(text.c_str())));
     const WideText name((XSI::CString(text.c_str())));
-    EXPECT_EQ(SideToken(XSI::CString(c.token)).CountsIn(name, text.size()), c.counts);
+    EXPECT_EQ(SideToken(XSI::CString(c.token)).CountsIn(name), c.counts);
   }
 }
 
