@@ -12,19 +12,6 @@ namespace kelvane {
 
 using namespace XSI;
 
-namespace {
-
-bool BeginsWith(const CString& text, const CString& start) {
-  if (text.Length() < start.Length())
-    return false;
-  for (ULONG i = 0; i < start.Length(); ++i) {
-    if (text[i] != start[i])
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 SourceNames::SourceNames(const CRefArray& objects)
     : m_objects(objects), m_state(static_cast<std::size_t>(objects.GetCount()), Name::Old) {
@@ -61,13 +48,8 @@ bool SourceNames::AppendSuffix(const CString& suffix) {
     if (given == asked)
       continue;
     // A host that numbers the suffixed name apart from another object's leaves the suffix where
-    // it stands, which is all the run reads off a copy's name; any other name is not followed.
+    // it stands, which is all the run reads off a copy's name; the log names it as it is.
     m_given.push_back(std::make_pair(i, given));
-    if (!BeginsWith(given, asked)) {
-      Report(L"The host named " + Quoted(m_names[i]) + L" " + Quoted(given) + L" when asked for " +
-             Quoted(asked) + L" (PutName).");
-      return false;
-    }
   }
   return true;
 }

@@ -31,9 +31,9 @@ class SourceNames {
   // The objects' names as they were, in the objects' order.
   const std::vector<XSI::CString>& Names() const { return m_names; }
   // Appends `suffix` to every object's name, in order, and reads each name back. Stops at the
-  // first rename the host refuses, or gives a name that does not begin with the one asked for
-  // (logged), and gives false; the objects renamed so far keep the suffix until Restore(). A
-  // name the host numbered apart after the suffix is kept, and named in the log where needed.
+  // first rename the host refuses (logged) and gives false; the objects renamed so far keep the
+  // suffix until Restore(). A name the host numbered apart after the suffix is remembered, so
+  // that the log names the object as it is.
   bool AppendSuffix(const XSI::CString& suffix);
   // Puts back the old name of every object that got the suffix and is not done with yet. True
   // when every one is back, exactly; a host operation that raises passes on.

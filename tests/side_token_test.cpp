@@ -64,6 +64,9 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
       {{L"rename_temp_suffix_02_"}, "rename_temp_suffix_2_"},  // no variant: a leading 0
       {{L"rename_temp_suffix_2"}, "rename_temp_suffix_2_"},    // no variant: no closing "_"
       {{L"rename_temp_suffix_2x"}, "rename_temp_suffix_2_"},
+      {{L"rename_temp_suffix_2/_"}, "rename_temp_suffix_2_"},  // '/', one below '0'
+      {{L"rename_temp_suffix_2:_"}, "rename_temp_suffix_2_"},  // ':', one past '9'
+      {{L"rename_temp_suffix_29_"}, "rename_temp_suffix_2_"},
       {{L"rename_temp_suffix_2222222222_"}, "rename_temp_suffix_2_"},  // ten digits: no variant
       {{L"arename_temp_suffix_"}, "rename_temp_suffix_2_"},            // the "_" ends the name
       {{L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
