@@ -553,8 +553,6 @@ TEST(HostCounting, ACounterCountsFromWhenItIsAsked) {
   xsihost::ClearFaults();
 }
 
-// The floor of the run's renames: each source twice (the suffix on, and off), each copy once.
-// Every name set is read back once.
 TEST(SymmetricCopyFaults, ARefusedDuplicationThatEmptiedTheSelectionRenamesNothing) {
   BuildScene("root L_root\n  bone L_a\n");
   const std::string before = SceneText();

@@ -1,7 +1,9 @@
 // A plain model of the kelvane command, written from its rules apart from the plug-in, on
 // std::u16string and recursion: given the scene before a run, the selected object, the user's
-// answer and the faults the host fired, it gives the exact scene after the run. The fault sweep
-// and fuzz_command compare the host's scene with it after every run.
+// answer and the faults the host fired, it gives the scene the run must leave, each copy named by
+// the rule; Compare() then allows only what the promises allow beside it (a copy numbered apart
+// where an object may hold its name, what the log says was left). The fault sweep and
+// fuzz_command compare the host's scene with it after every run.
 //
 // What it promises, and nothing of how the command gets there:
 // - Nothing changes unless the first selected object is a chain root (type "root") and the
