@@ -28,9 +28,8 @@ CopyNames NameCopies(const CRefArray& copies, const CString& suffix, const CStri
   for (LONG i = 0; i < count; ++i) {
     SIObject object(copies[i]);
     const CString name = object.GetName();
-    const WideText units(name);
-    WideText source;
-    source.Append(units.Data(), SourcePart(units, suffixUnits));
+    WideText source(name);
+    source.Truncate(SourcePart(source, suffixUnits));
     const bool holdsSecond = to->CountsIn(source);
     if (holdsSecond)
       std::swap(from, to);
