@@ -40,7 +40,9 @@ namespace kelvane {
 // it reports: a copy it made while it reported failure is deleted). The log names what the host
 // refused, by the names objects have when it is written, and closes with "No mirrored copy was
 // made.". Where the host refuses the undoing too, the log says what was left and how to mend it
-// by hand. A host operation that raises passes on, after the same undoing; the copy, once there
+// by hand. (A host that made several new objects beside the root made no copy the run can tell:
+// they stay as the host made them, and the log says that no copy was made beside it.)
+// A host operation that raises passes on, after the same undoing; the copy, once there
 // is one, is deleted by reference even where every read of a name raises.
 bool BuildSymmetricCopy(XSI::CString fromToken, XSI::CString toToken);
 
