@@ -55,10 +55,9 @@ CopyNames NameCopies(const CRefArray& copies, const CString& suffix, const CStri
     const CString name = SIObject(copies[i]).GetName();
     WideText source(name);
     source.Truncate(SourcePart(source, suffixUnits));
-    const bool holdsSecond = to->CountsIn(source);
-    if (holdsSecond)
+    if (to->CountsIn(source))
       std::swap(from, to);
-    result.flipped = result.flipped || holdsSecond || from->CountsIn(source);
+    result.flipped = result.flipped || from->CountsIn(source);
     const CString wanted = from->ReplacedIn(source, *to);
     if (!NameOne(copies, i, name, wanted, false, parked, result))
       return result;
