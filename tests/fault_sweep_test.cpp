@@ -253,6 +253,9 @@ TEST_F(FaultSweep, CommandsFailingInEachWay) {
         RunAndCheck(rig, {Fault{"DuplicateSymmetry", 1, false, mode},
                           Fault{"PutName", sources + 1, true, FaultMode::Refuse},
                           Fault{"DeleteObj", 1, true, FaultMode::Refuse}});
+        // A copy to delete, and "DeleteObj" going wrong on it.
+        RunAndCheck(rig, {Fault{"PutName", 2 * sources + 1, false, FaultMode::Refuse},
+                          Fault{"DeleteObj", 2, false, mode}});
         // A rename refused, then every read raising from there on.
         RunAndCheck(rig, {Fault{"PutName", sources + 1, false, FaultMode::Refuse},
                           Fault{"GetName", sources + 2, true, FaultMode::Raise}});

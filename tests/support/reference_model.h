@@ -378,6 +378,8 @@ struct LeftOvers {
   // Copies the host numbered, as the log names them: (full name now, the name by the rule).
   std::vector<Rename> numbered;
   bool numberedUnsaid = false;  // a log that may lack lines: a numbered copy may go unnamed
+  // Lines that say the host left something, in no form the command writes: each is untrue.
+  std::vector<std::string> unread;
 };
 
 // `inner` is `text` less `start` and `end`, where it begins and ends with them.
@@ -429,6 +431,8 @@ inline LeftOvers ReadLeftOvers() {
     } else if (Between(text, "The mirrored copy \"", "\": another object has that name.", inner) &&
                Pair(inner, "\" could not be named \"", pair)) {
       left.numbered.push_back(pair);
+    } else if (text.find("The host did not") == 0) {
+      left.unread.push_back(text);
     }
   }
   return left;
@@ -622,6 +626,8 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
   };
   for (const auto& [now, was] : left.names)
     untrue("'" + text(was) + "' was left named '" + text(now) + "'");
+  for (const std::string& line : left.unread)
+    untrue("\"" + line + "\"");
   // (A log that failed half-way may name copies that the undoing then deleted.)
   for (const auto& [now, wanted] : logTrusted ? left.numbered : std::vector<LeftOvers::Rename>{})
     untrue("the copy '" + text(now) + "' was numbered apart from '" + text(wanted) + "'");
