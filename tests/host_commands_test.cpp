@@ -3,6 +3,7 @@
 #include <xsi_application.h>
 #include <xsi_customproperty.h>
 #include <xsi_ppglayout.h>
+#include <xsi_siobject.h>
 #include <xsi_x3dobject.h>
 #include <xsihost/host.h>
 #include <xsihost/text.h>
@@ -92,6 +93,7 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
     const char* scene;
     const wchar_t* target;
     const char* after;
+    const char* naming = "default";  // the host's way of naming (xsihost::ParseNaming)
   };
   const Case cases[] = {
       {"root a 1 0 0\nroot a1 2 0 0\n", L"B:a", "root a 1 0 0\nroot a1 2 0 0\nroot a2 -1 0 0\n"},
@@ -101,13 +103,74 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
        "root a 1 0 0\nroot a1\nroot a2\nroot a4\nroot a3 -1 0 0\n"},
       {"model M\n  root a 1 0 0\nroot a1\n", L"B:M.a",
        "model M\n  root a 1 0 0\n  root a1 -1 0 0\nroot a1\n"},
+      // Every other way of naming a duplicate.
+      {"root a\n", L"B:a", "root a\nroot a2\n", "from2"},
+      {"root a\nroot a_1\n", L"B:a", "root a\nroot a_1\nroot a_2\n", "underscore"},
+      {"root a\n", L"B:a", "root a\nroot a001\n", "pad3"},
+      {"root a\n", L"B:a", "root a\nroot a_002\n", "pad3,underscore,from2"},
+      {"root a\nroot A1\n", L"B:a", "root a\nroot A1\nroot a2\n", "nocase"},
+      {"model M\n  root a\nroot a1\n", L"B:M.a", "model M\n  root a\n  root a2\nroot a1\n",
+       "scene"},
+      {"root a\n", L"B:a", "root a\nroot a_copy\n", "copy"},
+      {"root a\nroot a_copy\n", L"B:a", "root a\nroot a_copy\nroot a_copy1\n", "copy"},
+      {"root a1\nroot a2\n", L"B:a1", "root a1\nroot a2\nroot a3\n", "increment"},
+      {"root a\n", L"B:a", "root a\nroot a1\n", "increment"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.scene);
+    SCOPED_TRACE(std::string(c.naming) + ": " + c.scene);
+    xsihost::Naming naming;
+    std::string error;
+    ASSERT_TRUE(xsihost::ParseNaming(c.naming, naming, error)) << error;
+    xsihost::SetNaming(naming);
     BuildScene(c.scene);
     CValue result;
     EXPECT_EQ(Duplicate(c.target, result), CStatus::OK);
     EXPECT_EQ(SceneText(), c.after);
+  }
+  xsihost::SetNaming(xsihost::Naming());
+}
+
+// A rename to a name another object holds, under each way of naming; and the words that choose
+// a way, alone and together.
+TEST(Naming, ARenameToATakenNameIsNumberedAsTheWaySays) {
+  struct Case {
+    const char* naming;
+    const char* scene;
+    const wchar_t* name;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"default", "null arm\nnull x\n", L"arm", "null arm\nnull arm1\n"},
+      {"increment", "null arm1\nnull x\n", L"arm1", "null arm1\nnull arm2\n"},
+      {"increment,pad3", "null arm7\nnull x\n", L"arm7", "null arm7\nnull arm008\n"},
+      {"nocase", "null ARM\nnull x\n", L"arm", "null ARM\nnull arm1\n"},
+      {"default", "null ARM\nnull x\n", L"arm", "null ARM\nnull arm\n"},
+      {"nocase,underscore", "null Arm\nnull x\n", L"aRM", "null Arm\nnull aRM_1\n"},
+      {"scene", "model M\n  null arm\nnull x\n", L"arm", "model M\n  null arm\nnull arm1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.naming) + ": " + c.scene);
+    xsihost::Naming naming;
+    std::string error;
+    ASSERT_TRUE(xsihost::ParseNaming(c.naming, naming, error)) << error;
+    xsihost::SetNaming(naming);
+    BuildScene(c.scene);
+    EXPECT_TRUE(SIObject(Object("x")).PutName(c.name).Succeeded());
+    EXPECT_EQ(SceneText(), c.after);
+  }
+  xsihost::SetNaming(xsihost::Naming());
+  const std::pair<const char*, const char*> words[] = {
+      {"from2,pad3", ""},
+      {"default,from2", "\"default\" stands alone"},
+      {"from2,,pad3", "an empty way in \"from2,,pad3\""},
+      {"", "an empty way in \"\""},
+      {"from2,Pad3", "no way of naming called \"Pad3\""},
+  };
+  for (const auto& [ways, why] : words) {
+    xsihost::Naming naming;
+    std::string error;
+    EXPECT_EQ(xsihost::ParseNaming(ways, naming, error), *why == '\0') << ways;
+    EXPECT_EQ(error, why) << ways;
   }
 }
 

@@ -712,6 +712,14 @@ TEST(MinihostInput, TwoObjectsOfOneFullNameAreRefused) {
                          ":4: \"Rig.L_a\" is the full name of line 3 too: no two objects of one "
                          "model share a name\n");
   EXPECT_EQ(run.out, "");
+  // The host's way of naming holds from the scene's first line: in the whole scene, the root of
+  // the other model clashes too.
+  const Outcome sceneWide = Minihost(scene + " --answer L_,R_ --naming scene");
+  EXPECT_EQ(sceneWide.status, 2);
+  EXPECT_TRUE(Contains(sceneWide.err,
+                       ":4: \"Rig.L_a\" is the name of line 3 too: no two objects "
+                       "of the scene share a name\n"))
+      << sceneWide.err;
   Remove(scene.c_str());
 }
 

@@ -192,16 +192,36 @@ TEST(SceneFile, AZeroWidthSpaceIsNoIndentation) {
 }
 
 // Of several objects that repeat a full name, the error names the first and the line it
-// repeats; the lines before it were read.
+// repeats, as the host's way of naming tells names apart; the lines before it were read.
 TEST(SceneFile, OfSeveralClashesTheFirstIsNamed) {
-  std::string error;
-  int read = 0;
-  EXPECT_FALSE(minihost::ReadSceneIntoHost(
-      "root b\nroot a\nroot c\nroot a\nroot b\n", "f",
-      [&](const minihost::SceneLine&, const XSI::CRef&) { ++read; }, error));
-  EXPECT_EQ(error,
-            "f:4: \"a\" is the full name of line 2 too: no two objects of one model share a name");
-  EXPECT_EQ(read, 3);
+  struct Case {
+    const char* naming;
+    const char* scene;
+    const char* error;
+    int read;
+  };
+  const Case cases[] = {
+      {"default", "root b\nroot a\nroot c\nroot a\nroot b\n",
+       "f:4: \"a\" is the full name of line 2 too: no two objects of one model share a name", 3},
+      {"nocase", "root b\nroot A\nroot c\nroot a\n",
+       "f:4: \"a\" is the full name of line 2 too: no two objects of one model share a name, in "
+       "any case of its letters",
+       3},
+      {"scene", "model M\n  root a\nmodel N\n  root a\n",
+       "f:4: \"N.a\" is the name of line 2 too: no two objects of the scene share a name", 3},
+  };
+  for (const Case& c : cases) {
+    xsihost::Naming naming;
+    std::string error;
+    ASSERT_TRUE(xsihost::ParseNaming(c.naming, naming, error));
+    xsihost::SetNaming(naming);
+    int read = 0;
+    EXPECT_FALSE(minihost::ReadSceneIntoHost(
+        c.scene, "f", [&](const minihost::SceneLine&, const XSI::CRef&) { ++read; }, error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(read, c.read) << c.naming;
+  }
+  xsihost::SetNaming(xsihost::Naming());
 }
 
 TEST(SceneFile, FormatNumberIsShortestAndExact) {

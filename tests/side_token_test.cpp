@@ -93,12 +93,9 @@ TEST(SideToken, TheNamesEndIsAnEnd) {
     const char* replaced;  // every counted token replaced by "#"
   };
   const Case cases[] = {
-      {L"Left", L"HandLeft", true, "Hand#"},
-      {L"Left", L"HandLeftx1", false, "HandLeftx1"},
-      {L"L_", L"xL_L_y", true, "xL_#y"},
-      {L"L_", L"L", false, "L"},
-      {L"", L"L_arm", false, "L_arm"},
-      {L"Left", L"", false, ""},
+      {L"Left", L"HandLeft", true, "Hand#"}, {L"Left", L"HandLeftx1", false, "HandLeftx1"},
+      {L"L_", L"xL_L_y", true, "xL_#y"},     {L"L_", L"L", false, "L"},
+      {L"", L"L_arm", false, "L_arm"},       {L"Left", L"", false, ""},
   };
   const SideToken mark(XSI::CString(L"#"));
   for (const Case& c : cases) {

@@ -32,11 +32,25 @@ XSI::CRef SceneBuilder::Add(const SceneLine& line) {
 
 namespace {
 
+// What the host tells a name apart by, under its way of naming: the full name, or the own name
+// where names are kept apart in the whole scene, with capitals made small where case does not
+// count.
+std::string NameKey(const std::string& fullName, const std::string& name) {
+  const xsihost::Naming naming = xsihost::CurrentNaming();
+  std::string key = naming.wholeScene ? name : fullName;
+  if (naming.ignoreCase) {
+    for (char& c : key)
+      c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return key;
+}
+
 // The full name of the object of line `lineNumber` of a well-formed `text`, and the first line
-// before it with the same one (0 if none).
+// before it whose object the host holds under the same name (0 if none).
 void FindFullNameTwice(std::string_view text, int lineNumber, std::string& fullName, int& first) {
-  std::vector<std::string> prefixes{""};  // prefixes[d]: the models' names for depth d
-  std::vector<std::pair<std::string, int>> seen;
+  std::vector<std::string> prefixes{""};          // prefixes[d]: the models' names for depth d
+  std::vector<std::pair<std::string, int>> seen;  // each earlier line's name key
+  std::string key;
   std::string error;
   ParseScene(
       text, "",
@@ -46,15 +60,17 @@ void FindFullNameTwice(std::string_view text, int lineNumber, std::string& fullN
         prefixes.resize(static_cast<std::size_t>(line.depth) + 1);
         const std::string full = prefixes.back() + line.name;
         prefixes.push_back(line.type == "model" ? full + "." : prefixes.back());
-        if (line.lineNumber == lineNumber)
+        if (line.lineNumber == lineNumber) {
           fullName = full;
-        else
-          seen.emplace_back(full, line.lineNumber);
+          key = NameKey(full, line.name);
+        } else {
+          seen.emplace_back(NameKey(full, line.name), line.lineNumber);
+        }
       },
       error);
   first = 0;
-  for (const auto& [full, number] : seen) {
-    if (full == fullName) {
+  for (const auto& [seenKey, number] : seen) {
+    if (seenKey == key) {
       first = number;
       return;
     }
@@ -86,9 +102,11 @@ bool ReadSceneIntoHost(std::string_view text, const std::string& fileName,
     std::string fullName;
     int first = 0;
     FindFullNameTwice(text, twice, fullName, first);
-    error = fileName + ":" + std::to_string(twice) + ": \"" + Printable(fullName) +
-            "\" is the full name of line " + std::to_string(first) +
-            " too: no two objects of one model share a name";
+    const xsihost::Naming naming = xsihost::CurrentNaming();
+    error = fileName + ":" + std::to_string(twice) + ": \"" + Printable(fullName) + "\" is the " +
+            (naming.wholeScene ? "name" : "full name") + " of line " + std::to_string(first) +
+            " too: no two objects of " + (naming.wholeScene ? "the scene" : "one model") +
+            " share a name" + (naming.ignoreCase ? ", in any case of its letters" : "");
     return false;
   }
   return parsed;
