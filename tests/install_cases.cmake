@@ -19,8 +19,9 @@
 #                       naming the folder to give instead; prefixes alike but for either are not
 #   NotBuilt            a build whose plug-in is not there: its install is refused before
 #                       anything is written, naming the command that builds it
-#   PartWay             an install that fails part-way (share/doc/kelvane is a file) leaves a
-#                       record: uninstall takes away what it wrote and the folders it made
+#   PartWay             an install that fails part-way (a file where it wants a folder) leaves
+#                       a record: uninstall takes away what it wrote and the folders it made,
+#                       and what an earlier install into the folder wrote
 #   NoConfiguration     uninstall with the build's configuration failing (SDK root empty, or
 #                       gone): cmake -P <build>/uninstall.cmake removes everything
 #   ManualRemoval       the package unpacked into a folder, then the guide's commands that
@@ -249,17 +250,33 @@ elseif(CASE STREQUAL "NotBuilt")
     message(FATAL_ERROR "${CASE}: a refused install left a record")
   endif()
 elseif(CASE STREQUAL "PartWay")
-  file(MAKE_DIRECTORY "${user}/share/doc")
-  file(WRITE "${user}/share/doc/kelvane" "a file where the install wants a folder\n")
-  listing(before)
-  run(fails ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
-  if(NOT EXISTS "${user}/Application/Plugins/kelvane.so")
-    message(FATAL_ERROR "${CASE}: the install failed before it wrote the plug-in:\n${said}")
-  endif()
-  run(ok ${CMAKE_COMMAND} -P "${BUILD}/uninstall.cmake")
-  expect_said("Removed ${user}/Application/Plugins/kelvane.so")
-  expect_said("Removed ${user}/Application/")
-  expect_listing("${before}")
+  # Each row: what an earlier install left (none, or a whole install); the folder that a file
+  # stands in place of, so that the install fails part-way; a file uninstall then removes.
+  foreach(row IN ITEMS
+      "none|share/doc/kelvane|Application/Plugins/kelvane.so"
+      "whole|Application/Plugins|share/doc/kelvane/CHANGELOG.md")
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 earlier)
+    list(GET row 1 obstacle)
+    list(GET row 2 removed)
+    file(REMOVE_RECURSE "${user}")
+    file(MAKE_DIRECTORY "${user}/share/doc")
+    listing(before)
+    if(earlier STREQUAL "whole")
+      run(ok ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
+      file(REMOVE_RECURSE "${user}/${obstacle}")
+    endif()
+    file(WRITE "${user}/${obstacle}" "a file where the install wants a folder\n")
+    run(fails ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
+    run(ok ${CMAKE_COMMAND} -P "${BUILD}/uninstall.cmake")
+    expect_said("Removed ${user}/${removed}")
+    # The file in the way is the test's: take it away, and the folders it kept.
+    file(REMOVE "${user}/${obstacle}")
+    if(earlier STREQUAL "whole")
+      file(REMOVE_RECURSE "${user}/Application")
+    endif()
+    expect_listing("${before}")
+  endforeach()
 elseif(CASE STREQUAL "NoConfiguration")
   # Each row: the SDK root of a configuration that fails after the install.
   foreach(root IN ITEMS "" "${WORK}/${CASE}/an SDK since removed")

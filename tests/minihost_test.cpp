@@ -587,6 +587,43 @@ TEST(Minihost, NotesNameObjectsAsListWritesThem) {
   }
 }
 
+// Every note comes before the log of the run, whatever it is about; a run without a surprise
+// has the log alone. The whole of standard error, in order.
+TEST(Minihost, NotesComeBeforeTheLog) {
+  const std::string log =
+      "[info] kelvane_Execute called\n[info] kelvanePlugin has been unloaded.\n";
+  const std::string selectRoot =
+      "[info] kelvane_Execute called\n[info] Select Root\n[info] kelvanePlugin has been "
+      "unloaded.\n";
+  struct Case {
+    const char* what;
+    const char* options;
+    std::string err;
+  };
+  for (const Case& c : {
+           Case{"the chain root minihost took", "--answer L_,R_",
+                "minihost: note: no --select, so minihost selected Hand.L_thumb1, the first of the "
+                "5 chain roots in (standard input) (select another by its full name with "
+                "--select; --list shows them)\n" +
+                    log},
+           Case{"a selected bone", "--select Hand.L_thumb2 --answer L_,R_",
+                "minihost: note: Hand.L_thumb2 is of type \"bone\", not a chain root (type "
+                "\"root\"); the scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, "
+                "... (select the one above it with --select Hand.L_thumb1)\n" +
+                    selectRoot},
+           Case{"objects selected after the first",
+                "--select Hand.L_ring1 --select Hand.Palm --answer L_,R_",
+                "minihost: note: the command mirrors the first selected object, Hand.L_ring1, "
+                "alone; it does not use Hand.Palm\n" +
+                    log},
+           Case{"a selected chain root: no note", "--select Hand.L_index1 --answer L_,R_", log},
+       }) {
+    const Outcome run = MinihostReading(kHand, c.options);
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+  }
+}
+
 // What is not a readable scene is refused before anything runs, with the reason.
 TEST(MinihostInput, WhatIsNotAReadableSceneIsRefused) {
   const std::string folder = kelvane_test::TemporaryFile("folder");

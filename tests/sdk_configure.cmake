@@ -33,7 +33,8 @@
 #                   build for the host, as -DKELVANE_SDK_ROOT does
 #   Misspelt, MisspeltOption, MisspeltInEnvironment
 #                   a KELVANE_ name the build does not read, given with -D or in the
-#                   environment, stops the configuration, naming the one meant
+#                   environment, stops the configuration, naming the one meant; given again by
+#                   its right name, in the same folder, it goes through
 #   IncludeFolder, LibFolder
 #                   a root at the SDK's own include/ or lib/ names the folder above it
 #   BackToStandIn   a build folder for the host whose tree was since removed: the error gives
@@ -237,6 +238,15 @@ if(expect_error)
   endif()
   if(EXISTS "${build}/build.ninja")
     message(FATAL_ERROR "${CASE}: a refused configuration left a build behind")
+  endif()
+  if(CASE STREQUAL "Misspelt")
+    # Given again by its right name, in the same folder, the root goes through: the wrong name
+    # stands in the way no longer.
+    execute_process(COMMAND ${command} "-DKELVANE_SDK_ROOT=${SDK}" WORKING_DIRECTORY "${SOURCE}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${CASE}: given by its right name, the root was refused:\n${out}${err}")
+    endif()
   endif()
   return()
 endif()
