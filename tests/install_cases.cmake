@@ -109,6 +109,8 @@ elseif(CASE STREQUAL "EmptyPrefix")
   expect_said("The install would go to /usr/local, the platform's default")
   expect_said("--prefix \"$XSI_USER_FOLDER\"")
   if(EXISTS "/usr/local/Application/Plugins/kelvane.so")
+    # Take it away again, as the install recorded it, so that no later run finds it there.
+    execute_process(COMMAND ${CMAKE_COMMAND} -P "${BUILD}/uninstall.cmake")
     message(FATAL_ERROR "${CASE}: the plug-in went into /usr/local")
   endif()
 elseif(CASE STREQUAL "ProgramFiles")
