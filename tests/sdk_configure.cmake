@@ -195,7 +195,7 @@ elseif(CASE MATCHES "^(Include|Lib)Folder$")
   string(TOLOWER "${CMAKE_MATCH_1}" folder)
   set(args "-DKELVANE_SDK_ROOT=${SDK}/${folder}")
   string(CONCAT expect_error "That is the SDK's own ${folder}/ folder, it seems: give the folder "
-    "above it, the one that holds include/ and lib/: -DKELVANE_SDK_ROOT=${SDK}")
+    "above it, the one that holds include/ and lib/: -DKELVANE_SDK_ROOT=${SDK} Give")
 elseif(CASE STREQUAL "BackToStandIn")
   include("${CMAKE_CURRENT_LIST_DIR}/sdk_configure_back.cmake")
   return()
