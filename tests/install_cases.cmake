@@ -105,14 +105,19 @@ elseif(CASE STREQUAL "Reinstall")
   expect_said("Nothing to remove")
 elseif(CASE STREQUAL "EmptyPrefix")
   # As a shell passes "$XSI_USER_FOLDER" unset: an empty word (which execute_process drops).
-  run(fails sh -c [[exec "$0" --install "$1" --prefix ""]] "${CMAKE_COMMAND}" "${BUILD}")
-  expect_said("The install would go to /usr/local, the platform's default")
-  expect_said("--prefix \"$XSI_USER_FOLDER\"")
+  execute_process(COMMAND sh -c [[exec "$0" --install "$1" --prefix ""]] "${CMAKE_COMMAND}"
+                          "${BUILD}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(EXISTS "/usr/local/Application/Plugins/kelvane.so")
     # Take it away again, as the install recorded it, so that no later run finds it there.
     execute_process(COMMAND ${CMAKE_COMMAND} -P "${BUILD}/uninstall.cmake")
-    message(FATAL_ERROR "${CASE}: the plug-in went into /usr/local")
+    message(FATAL_ERROR "${CASE}: the plug-in went into /usr/local:\n${out}${err}")
   endif()
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${CASE}: the install went through:\n${out}${err}")
+  endif()
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${out} ${err}")
+  expect_said("The install would go to /usr/local, the platform's default")
+  expect_said("--prefix \"$XSI_USER_FOLDER\"")
 elseif(CASE STREQUAL "ProgramFiles")
   foreach(prefix IN ITEMS "C:/Program Files/kelvane" "C:/Program Files (x86)/kelvane"
                           "c:/Program Files")
