@@ -59,7 +59,8 @@ function(kelvane_refuse_prefix)
       "meant. Nothing was written. Name the home folder as $HOME, which the shell expands "
       "inside double quotes too:\n"
       "  ${install} \"${instead}\"")
-  elseif(lower MATCHES "^(.*)/application/plugins/*$")
+  elseif(lower MATCHES "^(.*)/application/plugins$")
+    # (The folder as a full path ends in no slash, and names a relative prefix in full.)
     string(LENGTH "${CMAKE_MATCH_1}" length)
     string(SUBSTRING "${_kelvane_prefix}" 0 ${length} folder)
     if(folder STREQUAL "")

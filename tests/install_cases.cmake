@@ -214,6 +214,7 @@ elseif(CASE STREQUAL "RefusedPrefixes")
     "${user}/Application/Plugins|--prefix \"${user}\""
     "${user}/Application/Plugins/|--prefix \"${user}\""
     "${user}/application/plugins|--prefix \"${user}\""
+    "Application/Plugins|--prefix \"${WORK}/${CASE}\""
     "a~/XSI_User|ok"
     "${user}/Plugins|ok"
     "${user}/Application/Plugins2|ok"
