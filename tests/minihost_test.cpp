@@ -701,6 +701,18 @@ TEST(MinihostInput, ASceneFileThatIsStandardOutputIsRefused) {
   Remove(scene);
 }
 
+// Where TMPDIR is set (POSIX), the tests' temporary files go there: Minihost.LeavesNoTemporaryFiles
+// sets it to a folder of its own, and looks there for what a test left behind.
+TEST(MinihostInput, TemporaryFilesGoWhereTmpdirSays) {
+  SKIP_WITHOUT_POSIX_SHELL();
+  const char* folder = std::getenv("TMPDIR");
+  if (folder == nullptr || *folder == '\0')
+    GTEST_SKIP() << "TMPDIR is not set";
+  const std::string path = kelvane_test::TemporaryFile("where");
+  EXPECT_EQ(path.rfind(std::string(folder) + "/kelvane-where-", 0), 0u) << path;
+  Remove(path);
+}
+
 // The most minihost reads is 256 MiB: a file of exactly that is read, one byte more is not.
 TEST(MinihostInput, ReadsUpToItsSizeLimitExactly) {
   constexpr std::size_t kLimit = std::size_t{256} << 20;
