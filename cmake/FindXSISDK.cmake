@@ -89,20 +89,33 @@ else()
       "sicppsdk library (${_xsisdk_prefix}sicppsdk${_xsisdk_suffix}); looked in these folders "
       "of it:\n  ${_xsisdk_folders}")
   endif()
+  # A root one folder too deep, at the SDK's own include/ or lib/: the folder above is meant.
+  get_filename_component(_xsisdk_name "${_xsisdk_root}" NAME)
+  if(_xsisdk_problem AND _xsisdk_name MATCHES "^(include|lib|lib64)$")
+    get_filename_component(_xsisdk_above "${_xsisdk_root}" DIRECTORY)
+    string(APPEND _xsisdk_problem "\nThat is the SDK's own ${_xsisdk_name}/ folder, it seems: "
+      "give the folder above it, the one that holds include/ and lib/:\n"
+      "  -DKELVANE_SDK_ROOT=${_xsisdk_above}")
+  endif()
 endif()
 
 if(_xsisdk_problem)
   set(XSISDK_FOUND FALSE)
+  set(_xsisdk_standin_again "${KELVANE_STANDIN_AGAIN}")
+  if(NOT _xsisdk_standin_again)
+    set(_xsisdk_standin_again "cmake --fresh -S . -B build -G Ninja -DKELVANE_SDK_REQUIRED=OFF")
+  endif()
   # (CMake's error format: each line is a paragraph, wrapped; an indented one is kept as it is.)
   string(CONCAT XSISDK_NOT_FOUND_MESSAGE "${_xsisdk_problem}\n"
     "Give KELVANE_SDK_ROOT the folder of the host's C++ SDK, the one that holds include/ and "
     "lib/:\n"
     "  cmake -S . -B build-host -G Ninja -DKELVANE_SDK_ROOT=/path/to/XSI_SDK\n"
-    "or, for the presets linux-host and windows-msvc, set it in the environment first:\n"
+    "or set it in the environment first, where the presets linux-host and windows-msvc read "
+    "it too:\n"
     "  export KELVANE_SDK_ROOT=/path/to/XSI_SDK    (Windows: set KELVANE_SDK_ROOT=C:\\XSI_SDK)\n"
-    "A build for the host never falls back to the stand-in in host/. The build against the "
-    "stand-in, with minihost and the tests, is the one without KELVANE_SDK_ROOT:\n"
-    "  cmake -S . -B build -G Ninja")
+    "A build for the host never falls back to the stand-in in host/. To make this build folder "
+    "the build against the stand-in, with minihost and the tests, start it afresh:\n"
+    "  ${_xsisdk_standin_again}")
   if(XSISDK_FIND_REQUIRED)
     message(FATAL_ERROR "${XSISDK_NOT_FOUND_MESSAGE}")
   endif()

@@ -8,9 +8,11 @@
 # installed only when the configuration asks for it by name, -DKELVANE_INSTALL_STANDIN=ON (a
 # trial, into a scratch folder); otherwise its install stops with the reason and the way to a
 # build for the host. cpack's staging is no install and packs it either way, named -standin. An
-# install into the platform's default prefix stops before it writes anything. The target
-# `uninstall` removes what the installs of this build wrote, from every folder, and the folders
-# they created (cmake/install_steps.cmake, cmake/uninstall.cmake).
+# install of a plug-in not built, or into a folder the host does not load plug-ins from, stops
+# before it writes anything. `cmake -P <build>/uninstall.cmake`, and the target `uninstall`,
+# remove what the installs of this build wrote, from every folder, and the folders they created
+# (cmake/install_steps.cmake, cmake/uninstall.cmake): the script in the build folder needs
+# nothing but the records beside it, so it works where the build no longer configures.
 set(KELVANE_PLUGIN_DIR Application/Plugins)
 set(KELVANE_DOC_DIR share/doc/kelvane)
 set(KELVANE_INSTALL_RECORDS "${PROJECT_BINARY_DIR}/kelvane_installed")
@@ -28,6 +30,7 @@ function(kelvane_install_step step)
     set(KELVANE_BUILD [==[${PROJECT_BINARY_DIR}]==])
     set(KELVANE_RECORDS [==[${KELVANE_INSTALL_RECORDS}]==])
     set(KELVANE_SDK_REQUIRED ${KELVANE_SDK_REQUIRED})
+    set(KELVANE_PLUGIN_FILE [==[$<TARGET_FILE:kelvane>]==])
     set(KELVANE_FOLDERS Application ${KELVANE_PLUGIN_DIR} share share/doc ${KELVANE_DOC_DIR})
     include([==[${PROJECT_SOURCE_DIR}/cmake/install_steps.cmake]==])"
     COMPONENT plugin)
@@ -40,11 +43,14 @@ kelvane_install_step(Begin)
 install(TARGETS kelvane
   LIBRARY DESTINATION ${KELVANE_PLUGIN_DIR} COMPONENT plugin
   RUNTIME DESTINATION ${KELVANE_PLUGIN_DIR} COMPONENT plugin)
+kelvane_install_step(Record)
 install(FILES docs/host-guide.md DESTINATION ${KELVANE_DOC_DIR} RENAME README.md COMPONENT plugin)
+kelvane_install_step(Record)
 install(FILES LICENSE CHANGELOG.md DESTINATION ${KELVANE_DOC_DIR} COMPONENT plugin)
-kelvane_install_step(End)
+kelvane_install_step(Record)
+# The uninstall script beside the records it reads.
+configure_file(cmake/uninstall.cmake ${PROJECT_BINARY_DIR}/uninstall.cmake COPYONLY)
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -DRECORDS=${KELVANE_INSTALL_RECORDS}
-          -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
+  COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
   COMMENT "Removing kelvane from every folder this build installed it into"
   VERBATIM)

@@ -13,8 +13,9 @@ else()
   set(CPACK_GENERATOR "ZIP;TGZ")
 endif()
 # A plug-in linked against the stand-in's sicppsdk, not the host's, says so in its package's
-# name, so that it is never taken for one to hand to a team: built in-tree (whose install and
-# packing stop anyway), or against the stand-in installed as an SDK tree, which carries a mark.
+# name, so that it is never taken for one to hand to a team: built in-tree (whose install stops
+# unless asked for by name, while cpack in build/ packs it all the same), or against the
+# stand-in installed as an SDK tree, which carries a mark.
 if(NOT KELVANE_SDK_REQUIRED OR XSISDK_IS_STANDIN)
   string(APPEND KELVANE_PACKAGE_SYSTEM -standin)
 endif()

@@ -533,11 +533,23 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        0, "it does not use Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ...\n", ""},
       {"--select of no chain root, in a hand of five", kHand, "--select Hand.Palm --answer L_,R_",
        0,
-       "[info] Select Root\n[info] kelvanePlugin has been unloaded.\nminihost: note: Hand.Palm is "
-       "of type \"null\", not a chain root (type \"root\"); the scene's chain roots: "
-       "Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select one with --select "
-       "Hand.L_thumb1)\n",
+       "minihost: note: Hand.Palm is of type \"null\", not a chain root (type \"root\"); the "
+       "scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select one with "
+       "--select Hand.L_thumb1)\n[info] kelvane_Execute called\n[info] Select Root\n",
        ""},
+      // A full name that holds a space is quoted, as --list writes it and --select takes it.
+      {"a selected object's full name with a space, quoted in the note",
+       "model Hand\n  null \"Pal m\"\n    root L_a\n", "--select \"Hand.Pal m\" --answer L_,R_", 0,
+       "note: \"Hand.Pal m\" is of type \"null\", not a chain root", ""},
+      {"a chain root's full name with a space, quoted in the note",
+       "model Hand\n  null Palm\n    root \"L a\"\n", "--select Hand.Palm --answer L_,R_", 0,
+       "the scene's chain roots: \"Hand.L a\" (select one with --select \"Hand.L a\")\n", ""},
+      {"an object selected after the first, with a space, quoted in the note",
+       "model Hand\n  null Palm\n    root \"L a\"\n",
+       "--select Hand.Palm --select \"Hand.L a\" --answer L_,R_", 0,
+       "it does not use \"Hand.L a\"\n", ""},
+      {"--select of an own name with a space: the full name suggested, quoted",
+       "model Rig\n  root \"L a\"\n", "--select \"L a\"", 2, "did you mean \"Rig.L a\"?\n", ""},
       {"--select of no chain root, three roots: each named",
        "model Hand\n  null Palm\n    root L_thumb1\n    root L_index1\n    root L_middle1\n",
        "--select Hand.Palm --answer L_,R_", 0,
@@ -564,6 +576,63 @@ TEST(Minihost, SaysWhereRiggersTrip) {
     EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.err;
     EXPECT_TRUE(Contains(run.err, c.err)) << c.what << "\n" << run.err;
     EXPECT_TRUE(Contains(run.out, c.out)) << c.what << "\n" << run.out;
+  }
+}
+
+// A note names an object as --list writes its full name, whatever the name holds: what the
+// rigger copies from either is what --select takes.
+TEST(Minihost, NotesNameObjectsAsListWritesThem) {
+  for (const char* written : {"L_arm", "\"L_arm root\"", "\"L\\\"q\"", "\"L #1\""}) {
+    const std::string scene = std::string("model Rig\n  root ") + written + " 1 0 0\n";
+    const Outcome list = MinihostReading(scene, "--list");
+    ASSERT_EQ(list.status, 0) << list.err;
+    // The last line, "Rig.<name> root", after the model's.
+    const std::size_t end = list.out.rfind(" root\n");
+    ASSERT_NE(end, std::string::npos) << list.out;
+    const std::size_t start = list.out.rfind('\n', end) + 1;
+    const std::string listed = list.out.substr(start, end - start);
+    const Outcome run = MinihostReading(scene, "--answer L_,R_");
+    EXPECT_TRUE(Contains(run.err, "minihost: note: no --select, so minihost selected " + listed +
+                                      ", the one chain root in (standard input)\n"))
+        << written << "\n"
+        << run.err;
+  }
+}
+
+// Every note comes before the log of the run, whatever it is about; a run without a surprise
+// has the log alone. The whole of standard error, in order.
+TEST(Minihost, NotesComeBeforeTheLog) {
+  const std::string log =
+      "[info] kelvane_Execute called\n[info] kelvanePlugin has been unloaded.\n";
+  const std::string selectRoot =
+      "[info] kelvane_Execute called\n[info] Select Root\n[info] kelvanePlugin has been "
+      "unloaded.\n";
+  struct Case {
+    const char* what;
+    const char* options;
+    std::string err;
+  };
+  for (const Case& c : {
+           Case{"the chain root minihost took", "--answer L_,R_",
+                "minihost: note: no --select, so minihost selected Hand.L_thumb1, the first of the "
+                "5 chain roots in (standard input) (select another by its full name with "
+                "--select; --list shows them)\n" +
+                    log},
+           Case{"a selected bone", "--select Hand.L_thumb2 --answer L_,R_",
+                "minihost: note: Hand.L_thumb2 is of type \"bone\", not a chain root (type "
+                "\"root\"); the scene's chain roots: Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, "
+                "... (select the one above it with --select Hand.L_thumb1)\n" +
+                    selectRoot},
+           Case{"objects selected after the first",
+                "--select Hand.L_ring1 --select Hand.Palm --answer L_,R_",
+                "minihost: note: the command mirrors the first selected object, Hand.L_ring1, "
+                "alone; it does not use Hand.Palm\n" +
+                    log},
+           Case{"a selected chain root: no note", "--select Hand.L_index1 --answer L_,R_", log},
+       }) {
+    const Outcome run = MinihostReading(kHand, c.options);
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
   }
 }
 
@@ -641,6 +710,19 @@ TEST(MinihostInput, ASceneFileThatIsStandardOutputIsRefused) {
                            c.reason + "; write the output to another file\n");
   }
   EXPECT_EQ(kelvane_test::ReadWholeFile(scene), "");
+  Remove(scene);
+}
+
+// Where TMPDIR is set (POSIX), the tests' temporary files go there: Minihost.LeavesNoTemporaryFiles
+// sets it to a folder of its own, and looks there for what a test left behind.
+TEST(MinihostInput, TemporaryFilesGoWhereTmpdirSays) {
+  SKIP_WITHOUT_POSIX_SHELL();
+  const char* folder = std::getenv("TMPDIR");
+  if (folder == nullptr || *folder == '\0')
+    GTEST_SKIP() << "TMPDIR is not set";
+  const std::string path = kelvane_test::TemporaryFile("where");
+  EXPECT_EQ(path.rfind(std::string(folder) + "/kelvane-where-", 0), 0u) << path;
+  Remove(path);
 }
 
 // The most minihost reads is 256 MiB: a file of exactly that is read, one byte more is not.
@@ -877,8 +959,15 @@ TEST(MinihostOptions, ConflictsAreErrors) {
            Case{"--version s.scene", "--version reads no scene: s.scene has no use with it"},
            Case{"--no-select --select a", "--no-select and --select do not go together"},
            Case{"--list=yes", "option --list takes no value"},
+           // An answer of nothing, or of blanks alone, which do not count, is said to be empty.
            Case{"--answer=",
-                "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not "},
+                "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, "
+                "not an empty answer\n"},
+           Case{"--answer \" \"",
+                "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or "
+                "cancel, not an empty answer\n"},
+           Case{"--answer \" x \"",
+                "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not  x \n"},
            // The dialog has two items: 1 and 2 are answers (above), the numbers beside them not.
            Case{"--answer 0",
                 "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not 0"},

@@ -29,6 +29,17 @@
 #   MinSizeRel      builds; the build's own step checks the plug-in against the floor
 #   FloorStep       a plug-in linked beyond the floor stops the build, naming the symbol, and
 #                   is deleted
+#   Environment     KELVANE_SDK_ROOT in the environment alone, without the preset, asks for a
+#                   build for the host, as -DKELVANE_SDK_ROOT does
+#   Misspelt, MisspeltOption, MisspeltInEnvironment
+#                   a KELVANE_ name the build does not read, given with -D or in the
+#                   environment, stops the configuration, naming the one meant; given again by
+#                   its right name, in the same folder, it goes through
+#   IncludeFolder, LibFolder
+#                   a root at the SDK's own include/ or lib/ names the folder above it
+#   BackToStandIn   a build folder for the host whose tree was since removed: the error gives
+#                   the command that makes it the build against the stand-in, which does so
+#                   (with KELVANE_SDK_ROOT still in the environment)
 # Good (Release) builds too, with -fno-plt and -fno-sized-deallocation, which GCC 12 takes.
 cmake_minimum_required(VERSION 3.25)
 set(build "${WORK}/${CASE}/build")
@@ -79,6 +90,7 @@ elseif(CASE STREQUAL "NoLibrary")
   tree_without(lib tree)
   set(args "-DKELVANE_SDK_ROOT=${tree}")
   set(expect_error "KELVANE_SDK_ROOT is \"${tree}\", but it holds no sicppsdk library")
+  set(expect_absent "it seems")
 elseif(CASE STREQUAL "Good")
   set(preset TRUE)
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
@@ -162,6 +174,31 @@ elseif(CASE STREQUAL "FloorStep")
   set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
   set(build_it TRUE)
   set(build_error "GLIBC_2.25 getrandom")
+elseif(CASE STREQUAL "Environment")
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -O3)
+elseif(CASE STREQUAL "Misspelt")
+  set(args "-DKELVANE_SDK_RO0T=${SDK}")
+  set(expect_error "-DKELVANE_SDK_RO0T: is KELVANE_SDK_ROOT meant? (-DKELVANE_SDK_ROOT=${SDK})")
+elseif(CASE STREQUAL "MisspeltOption")
+  set(args "-DKELVANE_SDK_ROOT=${SDK}" -DKELVANE_INSTAL_STANDIN=ON -DKELVANE_WERROR=ON)
+  set(expect_error "-DKELVANE_INSTAL_STANDIN: is KELVANE_INSTALL_STANDIN meant?")
+  set(expect_absent "KELVANE_WERROR meant")
+elseif(CASE STREQUAL "MisspeltInEnvironment")
+  set(preset TRUE)
+  set(ENV{KELVANE_SDK_ROOT} "${SDK}")
+  set(ENV{KELVANE_GLIBCXX_USE_CXX11_ABl} 1)
+  string(CONCAT expect_error "KELVANE_GLIBCXX_USE_CXX11_ABl in the environment: is "
+    "KELVANE_GLIBCXX_USE_CXX11_ABI meant? (unset KELVANE_GLIBCXX_USE_CXX11_ABl)")
+  set(expect_absent "KELVANE_SDK_ROOT in the environment")
+elseif(CASE MATCHES "^(Include|Lib)Folder$")
+  string(TOLOWER "${CMAKE_MATCH_1}" folder)
+  set(args "-DKELVANE_SDK_ROOT=${SDK}/${folder}")
+  string(CONCAT expect_error "That is the SDK's own ${folder}/ folder, it seems: give the folder "
+    "above it, the one that holds include/ and lib/: -DKELVANE_SDK_ROOT=${SDK} Give")
+elseif(CASE STREQUAL "BackToStandIn")
+  include("${CMAKE_CURRENT_LIST_DIR}/sdk_configure_back.cmake")
+  return()
 elseif(CASE STREQUAL "BadAbi")
   set(args "-DKELVANE_SDK_ROOT=${SDK}" -DKELVANE_GLIBCXX_USE_CXX11_ABI=2)
   set(expect_error "KELVANE_GLIBCXX_USE_CXX11_ABI is \"2\": it takes 0")
@@ -185,7 +222,7 @@ if(expect_error)
   endif()
   foreach(wanted IN ITEMS "${expect_error}" "-DKELVANE_SDK_ROOT=/path/to/XSI_SDK"
                           "never falls back to the stand-in")
-    if(CASE MATCHES "Abi" AND NOT wanted STREQUAL expect_error)
+    if(CASE MATCHES "Abi|Misspelt" AND NOT wanted STREQUAL expect_error)
       continue()
     endif()
     string(FIND "${said}" "${wanted}" at)
@@ -201,6 +238,15 @@ if(expect_error)
   endif()
   if(EXISTS "${build}/build.ninja")
     message(FATAL_ERROR "${CASE}: a refused configuration left a build behind")
+  endif()
+  if(CASE STREQUAL "Misspelt")
+    # Given again by its right name, in the same folder, the root goes through: the wrong name
+    # stands in the way no longer.
+    execute_process(COMMAND ${command} "-DKELVANE_SDK_ROOT=${SDK}" WORKING_DIRECTORY "${SOURCE}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${CASE}: given by its right name, the root was refused:\n${out}${err}")
+    endif()
   endif()
   return()
 endif()

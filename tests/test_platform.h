@@ -35,7 +35,8 @@ inline std::string ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
-// A new, empty file in the system's temporary folder, named after `stem`; gives its path.
+// A new, empty file in the system's temporary folder (TMPDIR where it is set, on POSIX
+// systems), named after `stem`; gives its path.
 std::string TemporaryFile(const std::string& stem);
 
 // The null device, for "<" redirections: "/dev/null" or "NUL".

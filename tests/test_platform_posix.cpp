@@ -35,7 +35,9 @@ std::string ShellQuoted(const std::string& path) {
 }
 
 std::string TemporaryFile(const std::string& stem) {
-  std::string path = "/tmp/kelvane-" + stem + "-XXXXXX";
+  const char* folder = std::getenv("TMPDIR");
+  std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                     "/kelvane-" + stem + "-XXXXXX";
   const int fd = mkstemp(path.data());
   if (fd >= 0)
     close(fd);

@@ -116,6 +116,8 @@ bool ResolveSelection(const std::vector<std::string>& wanted, const std::string&
       if (suggestions.empty())
         suggestions = minihost::Closest(name, names, 3);
       suggestions.resize(std::min<std::size_t>(suggestions.size(), 3));
+      for (std::string& suggestion : suggestions)
+        suggestion = minihost::NameAsWritten(suggestion);
       error += suggestions.empty() ? " (--list shows every full name)"
                                    : minihost::DidYouMean(suggestions);
       return false;
@@ -229,15 +231,10 @@ void NoteDefaultRoot(const minihost::Options& options, const ReadScene& scene) {
     Note(minihost::NoteDefaultRoot(scene.fileName, FullNameOf(scene.firstRoot), scene.roots));
 }
 
-// After the run: where the command said "Select Root" for what --select chose, which objects
-// it would have taken.
+// Just before the run, where what --select chose first is no chain root (the command will say
+// "Select Root"): which objects it would take.
 void NoteSelectRoot(const minihost::Options& options) {
   if (options.select.empty())
-    return;
-  const auto& log = xsihost::Log();
-  if (std::none_of(log.begin(), log.end(), [](const xsihost::LogEntry& entry) {
-        return xsihost::ToUtf8(entry.message) == "Select Root";
-      }))
     return;
   std::string type, above;
   std::vector<std::string> roots;
@@ -260,7 +257,8 @@ void NoteSelectRoot(const minihost::Options& options) {
         if (roots.size() <= minihost::kNamedInANote)
           roots.push_back(fullName);
       });
-  Note(minihost::NoteSelectRoot(options.select.front(), type, roots, above));
+  if (type != "root")
+    Note(minihost::NoteSelectRoot(options.select.front(), type, roots, above));
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -376,6 +374,7 @@ int Run(const minihost::Options& options) {
   if (options.info)
     return PrintRegistration(plugin);
   NoteDefaultRoot(options, scene);
+  NoteSelectRoot(options);
 
   // The faults count the host operations of the run itself, not those of loading the plug-in.
   xsihost::ClearFaults();
@@ -384,7 +383,6 @@ int Run(const minihost::Options& options) {
   const xsihost::ExecuteResult result = plugin.Execute("kelvane");
   xsihost::ClearFaults();
   plugin.Unload();
-  NoteSelectRoot(options);
 
   std::string error;
   minihost::ChunkedWriter output(stdout);

@@ -3,11 +3,18 @@
 #include <xsihost/text.h>
 
 #include "printable.h"
+#include "scene_format.h"
 #include "suggest.h"
 
 namespace minihost {
 
 namespace {
+
+// A full name as --list writes it, quoted where it holds a space, a quote or '#', so that the
+// rigger can give it to --select as the note shows it.
+std::string FullName(const std::string& name) {
+  return Excerpt(NameAsWritten(name));
+}
 
 // names[from...] as a note gives them: the first kNamedInANote, then ", ..." where more are
 // left unnamed.
@@ -15,7 +22,7 @@ namespace {
 std::string NamesInANote(const std::vector<std::string>& names, std::size_t from) {
   std::string joined;
   for (std::size_t i = from; i < names.size() && i < from + kNamedInANote; ++i)
-    joined += (i == from ? "" : ", ") + Excerpt(names[i]);
+    joined += (i == from ? "" : ", ") + FullName(names[i]);
   if (names.size() > from + kNamedInANote)
     joined += ", ...";
   return joined;
@@ -37,7 +44,7 @@ std::string NoteWithoutRoot(const std::string& fileName, const std::vector<std::
 std::string NoteUnusedSelection(const std::vector<std::string>& selected) {
   if (selected.size() < 2)
     return "";
-  return "note: the command mirrors the first selected object, " + Excerpt(selected.front()) +
+  return "note: the command mirrors the first selected object, " + FullName(selected.front()) +
          ", alone; it does not use " + NamesInANote(selected, 1);
 }
 
@@ -48,17 +55,18 @@ std::string NoteDefaultRoot(const std::string& fileName, const std::string& full
                                             " (select another by its full name with --select; "
                                             "--list shows them)"
                                       : "the one chain root in " + Printable(fileName);
-  return "note: no --select, so minihost selected " + Excerpt(fullName) + ", " + which;
+  return "note: no --select, so minihost selected " + FullName(fullName) + ", " + which;
 }
 
 std::string NoteSelectRoot(const std::string& selected, const std::string& type,
                            const std::vector<std::string>& roots, const std::string& above) {
-  const std::string what = "note: " + Excerpt(selected) + " is of type \"" + Excerpt(type) +
+  const std::string what = "note: " + FullName(selected) + " is of type \"" + Excerpt(type) +
                            "\", not a chain root (type \"root\")";
   if (roots.empty())
     return what + "; the scene has no chain root to select";
-  const std::string how = above.empty() ? "select one with --select " + Excerpt(roots.front())
-                                        : "select the one above it with --select " + Excerpt(above);
+  const std::string how = above.empty()
+                              ? "select one with --select " + FullName(roots.front())
+                              : "select the one above it with --select " + FullName(above);
   return what + "; the scene's chain roots: " + NamesInANote(roots, 0) + " (" + how + ")";
 }
 

@@ -1,5 +1,6 @@
 // What minihost tells the user on standard error beside the host's log: the surprises a run
-// can hold that the plug-in does not speak of in its log.
+// can hold that the plug-in does not speak of in its log. Each comes before the log of the run,
+// and names each object by its full name as --list writes it (quoted where it holds a space).
 #pragma once
 
 #include <xsihost/host.h>
@@ -31,12 +32,12 @@ std::string NoteUnusedSelection(const std::vector<std::string>& selected);
 std::string NoteDefaultRoot(const std::string& fileName, const std::string& fullName,
                             std::size_t roots);
 
-// After a run that said "Select Root" for the object the user selected (`selected`, its full
-// name, of type `type`): names up to kNamedInANote of the scene's chain roots, `roots` by full
-// name in scene order (the caller gives up to one more, so that "..." stands only where more are
-// left unnamed), and how to select one: `above`, the chain root nearest above the selected
-// object, where it has one (a bone or an effector of a chain), else the first of `roots`; or
-// says that the scene has none.
+// Before the run, where the object the user selected first (`selected`, its full name, of type
+// `type`) is no chain root, so that the command will say "Select Root": names up to
+// kNamedInANote of the scene's chain roots, `roots` by full name in scene order (the caller
+// gives up to one more, so that "..." stands only where more are left unnamed), and how to
+// select one: `above`, the chain root nearest above the selected object, where it has one (a
+// bone or an effector of a chain), else the first of `roots`; or says that the scene has none.
 //   NoteSelectRoot("Rig.L_bone1", "bone", {"Rig.Spine", "Rig.L_root"}, "Rig.L_root") gives
 //   "note: Rig.L_bone1 is of type \"bone\", not a chain root (type \"root\"); the scene's
 //   chain roots: Rig.Spine, Rig.L_root (select the one above it with --select Rig.L_root)"

@@ -79,7 +79,7 @@ bool CheckConflicts(Options& options, std::string& error) {
     if (answer != "cancel" && answer != "left,right" && answer != "l_,r_" && answer != "1" &&
         answer != "2") {
       error = "--answer takes \"Left,Right\" (or 1), \"L_,R_\" (or 2) or cancel, not " +
-              Excerpt(*options.answer);
+              (answer.empty() ? std::string("an empty answer") : Excerpt(*options.answer));
       return false;
     }
   }
