@@ -2,9 +2,12 @@
 #include <xsi_string.h>
 #include <xsihost/text.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "test_platform.h"
 
 namespace {
 
@@ -89,7 +92,10 @@ TEST(Utf8, RejectsInvalidText) {
   for (const char* bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
     EXPECT_FALSE(xsihost::FromUtf8(bad, out)) << bad;
   }
-  EXPECT_FALSE(xsihost::FromUtf8(std::string_view("a\0b", 3), out));
+  for (const std::string_view withNul : {std::string_view("a\0b", 3), std::string_view("\0", 1)}) {
+    EXPECT_FALSE(xsihost::FromUtf8(withNul, out)) << withNul.size();
+    EXPECT_FALSE(xsihost::IsUtf8(withNul)) << withNul.size();
+  }
   EXPECT_TRUE(out == L"kept");
 }
 
@@ -140,12 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xC3\xA9p\xC3\xA9"
                                "e\xC3\xBF"},
                       MadeText{"justWide", L"a\u0100", u"a\u0100", "a\xC4\x80"},
+                      MadeText{"justWideAlone", L"\u0100", u"\u0100", "\xC4\x80"},
                       MadeText{"pastAscii", L"\u0080", u"\u0080", "\xC2\x80"},
                       MadeText{"firstAstral", L"\U00010000", u"\U00010000", "\xF0\x90\x80\x80"},
                       MadeText{"euro", L"\u20ac1", u"\u20ac1",
                                "\xE2\x82\xAC"
                                "1"},
-                      MadeText{"astral", L"L\U0001F9B4", u"L\U0001F9B4", "L\xF0\x9F\xA6\xB4"}),
+                      MadeText{"astral", L"L\U0001F9B4", u"L\U0001F9B4", "L\xF0\x9F\xA6\xB4"},
+                      // The last unit of a pair at the top of its range: U+DFFF, U+DBFF U+DFFF.
+                      MadeText{"lastLowUnit", L"\U000103FF", u"\U000103FF", "\xF0\x90\x8F\xBF"},
+                      MadeText{"lastCharacter", L"\U0010FFFF", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"}),
     [](const ::testing::TestParamInfo<MadeText>& info) { return std::string(info.param.label); });
 
 // Texts of many sizes made and let go of in turn keep their units: the host keeps texts in
@@ -168,4 +178,35 @@ TEST(CString, TextsOfManySizesSurviveOthersComingAndGoing) {
   }
   for (const auto& [text, units] : kept)
     ASSERT_EQ(xsihost::Units(text), units);
+}
+
+// Short texts that follow a long one given back are cut from it, each keeping its own units:
+// from the longest text kept apart from the heap (248 narrow units) down to the shortest, by
+// cuts of one and of two lengths, so that a piece is left over at every size between.
+TEST(CString, ShortTextsCutFromALongOneGivenBackKeepTheirUnits) {
+  std::vector<std::pair<CString, std::u16string>> kept;
+  for (std::u16string::size_type first : {1, 9}) {
+    xsihost::FromUnits(std::u16string(248, u'a'));  // made and given back at once
+    for (char16_t unit = u'A'; unit < u'A' + 20; ++unit) {
+      const std::u16string units(unit == u'A' ? first : 1, unit);
+      kept.emplace_back(xsihost::FromUnits(units), units);
+    }
+  }
+  for (const auto& [text, units] : kept)
+    ASSERT_EQ(xsihost::Units(text), units);
+}
+
+// A text let go of by its last holder gives its memory back: texts made, shared and dropped in
+// turn take no more memory as they go on. (A sanitizer keeps what is given back in quarantine,
+// and reports a text never given back itself.)
+TEST(CString, TextsLetGoOfGiveTheirMemoryBack) {
+  const std::optional<std::size_t> before = kelvane_test::ResidentBytes();
+  if (!before || kelvane_test::kSanitized)
+    GTEST_SKIP() << "no count of the memory held here";
+  const std::u16string units(248, u'a');
+  for (int i = 0; i < 400000; ++i) {
+    const CString text = xsihost::FromUnits(units);
+    const CString copy = text;
+  }
+  EXPECT_LT(*kelvane_test::ResidentBytes(), *before + (std::size_t{32} << 20));
 }

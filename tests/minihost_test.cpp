@@ -169,6 +169,9 @@ TEST(Minihost, InfoAndHelp) {
             "menu: kelvane_Menu at anchor 26\n  item: kelvane -> kelvane\n");
   const Outcome help = Minihost("--help");
   EXPECT_EQ(help.status, 0);
+  const Outcome shortHelp = Minihost("-h");
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
   EXPECT_TRUE(Contains(help.out, "Usage: minihost [OPTIONS] [SCENE]"));
   EXPECT_TRUE(Contains(help.out, "Names that --fail and --raise accept:"));
   for (const char* name : {" PutName", " GetName", " ExecuteCommand", " DuplicateSymmetry"})
@@ -498,6 +501,12 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "--fail putname: no host operation or command named 'putname'; did you mean PutName?\n", ""},
       {"--answer by the item's number, as the dialog takes it", "root L_a\n", "--answer 2", 0, "",
        "root L_a\nroot R_a\n"},
+      {"--answer 1 is the first item", "root LeftArm\n", "--answer 1", 0, "",
+       "root LeftArm\nroot RightArm\n"},
+      {"--answer with a tab after it", "root L_a\n",
+       "--answer " + kelvane_test::ShellQuoted("L_,R_\t"), 0, "", "root L_a\nroot R_a\n"},
+      {"--select names objects, not properties", "root L_a\n  property p\n", "--select L_a.p", 2,
+       "--select L_a.p: no object with that full name in (standard input)", ""},
       {"--svg - would mix the picture into the scene", "root L_a\n", "--svg -", 2,
        "--svg -: standard output carries the scene after the run; give the picture a file\n", ""},
       {"a mistyped option", "root L_a\n", "--selct L_a", 2,
@@ -526,6 +535,9 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "Hand.L_thumb1, Hand.L_index1, Hand.L_middle1, ... (select one with --select "
        "Hand.L_thumb1)\n",
        ""},
+      {"--select of no chain root first, then of one: the note speaks of the first", kHand,
+       "--select Hand.Palm --select Hand.L_thumb1 --answer L_,R_", 0,
+       "minihost: note: Hand.Palm is of type \"null\", not a chain root", ""},
       {"--select of no chain root, three roots: each named",
        "model Hand\n  null Palm\n    root L_thumb1\n    root L_index1\n    root L_middle1\n",
        "--select Hand.Palm --answer L_,R_", 0,
@@ -876,14 +888,15 @@ TEST(MinihostOptions, ConflictsAreErrors) {
 // as text, '>' and all.
 TEST(MinihostPicture, TheFirstRootIsMirroredAndNamesAreEscaped) {
   const std::string svgPath = PicturePath();
-  const std::string scene = WriteTemp("root L_a>b 1 0 0\nroot L_c 2 0 0\n");
+  const std::string scene = WriteTemp("root L_a>b&c 1 0 0\nroot L_c 2 0 0\n");
   const Outcome run =
       Minihost(scene + " --answer L_,R_ --svg " + kelvane_test::ShellQuoted(svgPath));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "root L_a>b 1 0 0\nroot L_c 2 0 0\nroot R_a>b -1 0 0\n");
+  EXPECT_EQ(run.out, "root L_a>b&c 1 0 0\nroot L_c 2 0 0\nroot R_a>b&c -1 0 0\n");
   const std::string svg = kelvane_test::ReadWholeFile(svgPath);
-  EXPECT_TRUE(Contains(svg, ">R_a&gt;b</text>")) << svg;
+  EXPECT_TRUE(Contains(svg, ">R_a&gt;b&amp;c</text>")) << svg;
   EXPECT_FALSE(Contains(svg, "a>b"));
+  EXPECT_FALSE(Contains(svg, "b&c"));
   Remove(svgPath.c_str());
   Remove(scene.c_str());
 }
@@ -1197,6 +1210,9 @@ TEST(MinihostOptions, ACopiedMinihostNamesPluginWhenItFindsNone) {
 TEST(MinihostOptions, HelpStatesTheExitStatusesThatHold) {
   const Outcome help = Minihost("--help");
   EXPECT_EQ(help.status, 0);
+  const Outcome shortHelp = Minihost("-h");
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
   EXPECT_TRUE(Contains(help.out,
                        "2 for bad\noptions (an --svg name that does not end in .svg, too), an "
                        "unreadable or malformed scene,\nor a --select that names no object, 3 "

@@ -89,11 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "rig.scene:2: tab in the indentation (indent with two spaces per level)"},
         BadScene{"root a\n   bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
         BadScene{"root a\n bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
+        // Of two faults in one indentation, the one named is the first a reader would mend.
+        BadScene{"root a\n     bone b\n",
+                 "rig.scene:2: indentation is not a multiple of two spaces"},
+        BadScene{"root a\n \xC2\xA0"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a non-breaking space (U+00A0): indent with spaces "
+                 "(U+0020), two per level"},
+        BadScene{"root a\n\t\xC2\xA0"
+                 "bone b\n",
+                 "rig.scene:2: tab in the indentation (indent with two spaces per level)"},
         BadScene{"root a\n    bone b\n",
                  "rig.scene:2: more than one level deeper than the line before (4 spaces after "
                  "0): indent two spaces a level"},
         BadScene{"  root a\n", "rig.scene:1: the first object must not be indented"},
         BadScene{"root\n", "rig.scene:1: missing name after 'root'"},
+        BadScene{"root# a comment\n", "rig.scene:1: missing name after 'root'"},
+        // A word that begins as a number does is a mistyped position, not more of a name.
+        BadScene{"root L_a .5 0\n", "rig.scene:1: a position needs three numbers X Y Z"},
+        BadScene{"root L_a .x\n", "rig.scene:1: '.x' is not a decimal number"},
         BadScene{"root a 1 2\n", "rig.scene:1: a position needs three numbers X Y Z"},
         BadScene{"root a 1 2 3 4\n", "rig.scene:1: unexpected text after the position"},
         BadScene{"root a 1 x 3\n", "rig.scene:1: 'x' is not a decimal number"},
