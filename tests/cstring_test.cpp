@@ -48,6 +48,10 @@ TEST(CString, ConcatenatesAndComparesExactly) {
     EXPECT_TRUE(left != other) << CString(other).Length();
   EXPECT_TRUE(CString(L"") != L"Left");
   EXPECT_FALSE(CString(L"") != L"");
+  // No text at all is the empty text.
+  const wchar_t* const none = nullptr;
+  EXPECT_TRUE(CString() == none);
+  EXPECT_FALSE(CString(L"L") == none);
   // Two texts of which one begins the other differ too, either way round.
   for (const wchar_t* other : {L"Lef", L"LeftArm", L"L"}) {
     EXPECT_FALSE(left == CString(other)) << CString(other).Length();

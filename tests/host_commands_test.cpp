@@ -101,6 +101,10 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
        "root a 1 0 0\nroot a1\nroot a2\nroot a4\nroot a3 -1 0 0\n"},
       {"model M\n  root a 1 0 0\nroot a1\n", L"B:M.a",
        "model M\n  root a 1 0 0\n  root a1 -1 0 0\nroot a1\n"},
+      // A model's own name is among those of the model around it: sibling models stay apart.
+      {"model M 1 0 0\nmodel M1\n", L"B:M", "model M 1 0 0\nmodel M1\nmodel M2 -1 0 0\n"},
+      {"model R\n  model M 1 0 0\n  model M1\n", L"B:R.M",
+       "model R\n  model M 1 0 0\n  model M1\n  model M2 -1 0 0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -137,6 +141,25 @@ TEST_F(HostCommands, DeleteObjRemovesTheObjectAndWhatHangsUnderIt) {
   EXPECT_FALSE(arguments[0].operator CRef().IsValid());
   arguments[0] = xsihost::SceneRoot();
   EXPECT_NE(Application().ExecuteCommand(L"DeleteObj", arguments, unused), CStatus::OK);
+  // Scene objects and their properties alone: no registration, context or parameter.
+  const CRef property = xsihost::AddCustomProperty(Object("Rig.Tail"), L"Rule");
+  Parameter parameter;
+  ASSERT_EQ(CustomProperty(property).AddParameter(L"P", CValue::siInt4, 4, L"", L"", LONG(5),
+                                                  LONG(4), LONG(6), LONG(4), LONG(6), parameter),
+            CStatus::OK);
+  const CRef registrar = xsihost::CreateRegistrar();
+  const CRef context = xsihost::CreateContext(CRef());
+  for (const CRef& kept : {parameter.GetRef(), registrar, context}) {
+    arguments[0] = kept;
+    EXPECT_NE(Application().ExecuteCommand(L"DeleteObj", arguments, unused), CStatus::OK);
+    EXPECT_TRUE(xsihost::Describe(kept).valid);
+  }
+  EXPECT_TRUE(xsihost::ParameterValue(property, L"P") == CValue(LONG(5)));
+  arguments[0] = property;
+  EXPECT_EQ(Application().ExecuteCommand(L"DeleteObj", arguments, unused), CStatus::OK);
+  EXPECT_TRUE(xsihost::Describe(Object("Rig.Tail")).properties.empty());
+  xsihost::Destroy(registrar);
+  xsihost::Destroy(context);
 }
 
 TEST_F(HostCommands, UnknownCommandFails) {
@@ -504,15 +527,18 @@ TEST(Faults, DuplicateSymmetryCanFailInEachWayAHostLeavesThings) {
   struct Case {
     xsihost::FaultMode mode;
     CStatus::Code status;
+    const char* before;                 // the one object selected before
     std::vector<std::string> selected;  // full names afterwards
   };
   for (const Case& c :
-       {Case{xsihost::FaultMode::Refuse, CStatus::Fail, {"Rig.L_root"}},
-        Case{xsihost::FaultMode::RefuseClearingSelection, CStatus::Fail, {}},
-        Case{xsihost::FaultMode::SucceedSelectingOther, CStatus::OK, {"Rig.L_bone1"}},
-        Case{xsihost::FaultMode::FailAfterRunning, CStatus::Fail, {"Rig.L_root1"}}}) {
+       {Case{xsihost::FaultMode::Refuse, CStatus::Fail, "Rig.L_root", {"Rig.L_root"}},
+        Case{xsihost::FaultMode::RefuseClearingSelection, CStatus::Fail, "Rig.L_root", {}},
+        Case{xsihost::FaultMode::SucceedSelectingOther, CStatus::OK, "Rig.L_root", {"Rig.L_bone1"}},
+        // At the scene's end, the other object is the first.
+        Case{xsihost::FaultMode::SucceedSelectingOther, CStatus::OK, "Rig.Tail", {"Rig"}},
+        Case{xsihost::FaultMode::FailAfterRunning, CStatus::Fail, "Rig.L_root", {"Rig.L_root1"}}}) {
     BuildScene(kArm);
-    xsihost::Select({Object("Rig.L_root")});
+    xsihost::Select({Object(c.before)});
     const std::string before = SceneText();
     xsihost::ArmFaultOn("DuplicateSymmetry", 1, c.mode);
     CValue result;

@@ -207,7 +207,9 @@ TEST(DuplicateSymmetry, CopiesAPropertyWithItsValuesAndItsPage) {
   ASSERT_EQ(page[0].items.size(), 2u);
   EXPECT_EQ(xsihost::ToUtf8(page[0].items[1].label), "five");
   EXPECT_TRUE(page[0].items[1].value == CValue(LONG(5)));
-  // The copy's value is its own.
+  // The copy's value is its own, within the range of its original.
+  for (const LONG beyond : {3, 7})
+    EXPECT_FALSE(xsihost::SetParameterValue(copied[0], L"P", beyond)) << beyond;
   EXPECT_TRUE(xsihost::SetParameterValue(copied[0], L"P", LONG(6)));
   EXPECT_TRUE(property.GetParameterValue(L"P") == CValue(LONG(5)));
 }
@@ -231,6 +233,26 @@ TEST(NamesApart, StayApartThroughManyRenames) {
   // A name let go is free again.
   EXPECT_EQ(SIObject(extra).PutName(L"o0x"), CStatus::OK);
   EXPECT_EQ(kelvane_test::NameOf(extra), "o0x");
+}
+
+// Names stay apart as objects go, in a table kept half full whose runs of held places wrap round
+// its end: after each deletion every name still held is found again, and a deleted one is free.
+TEST(NamesApart, StayApartAsObjectsGo) {
+  std::string scene = "model Rig\n";
+  for (int i = 0; i < 500; ++i)
+    scene += "  bone n" + std::to_string(i) + "x\n";
+  BuildScene(scene);
+  const std::vector<CRef> bones = xsihost::Describe(Object("Rig")).children;
+  const CRef probe = xsihost::AddObject(Object("Rig"), L"bone", L"probe");
+  for (std::size_t gone = 0; gone < bones.size(); gone += 3) {
+    xsihost::Destroy(bones[gone]);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+      const std::string name = "n" + std::to_string(i) + "x";
+      const bool held = i % 3 != 0 || i > gone;
+      SIObject(probe).PutName(xsihost::Str(name));
+      ASSERT_EQ(kelvane_test::NameOf(probe), held ? name + "1" : name) << "after n" << gone;
+    }
+  }
 }
 
 // The plug-in's bookkeeping: an attribute put twice holds the last value, once; the two flags
@@ -299,6 +321,7 @@ TEST(FaultBookkeeping, TheFirstArmedDecidesAndClearingForgets) {
   xsihost::ClearFaults();
   EXPECT_TRUE(xsihost::FiredFaults().empty());
   EXPECT_FALSE(xsihost::LastFault().fired);
+  EXPECT_EQ(xsihost::OperationCount(), 0u);
   EXPECT_EQ(a.PutName(L"b"), CStatus::OK);
   EXPECT_TRUE(xsihost::FiredFaults().empty());
 }
