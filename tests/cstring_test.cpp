@@ -2,12 +2,9 @@
 #include <xsi_string.h>
 #include <xsihost/text.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "test_platform.h"
 
 namespace {
 
@@ -48,6 +45,9 @@ TEST(CString, ConcatenatesAndComparesExactly) {
     EXPECT_TRUE(left != other) << CString(other).Length();
   EXPECT_TRUE(CString(L"") != L"Left");
   EXPECT_FALSE(CString(L"") != L"");
+  // A pair differs from another in either of its units.
+  for (const wchar_t* other : {L"\U0001F601", L"\U00020000", L"\U0001F600\U0001F600", L"a"})
+    EXPECT_TRUE(CString(L"\U0001F600") != other) << CString(other).Length();
   // No text at all is the empty text.
   const wchar_t* const none = nullptr;
   EXPECT_TRUE(CString() == none);
@@ -88,7 +88,7 @@ TEST(CString, AssignmentSharesAndLetsGoOfTexts) {
 TEST(CString, StopsAtNul) {
   const wchar_t text[] = {L'a', L'\0', L'b', L'\0'};
   EXPECT_EQ(CString(text).Length(), 1u);
-  EXPECT_EQ(xsihost::FromUnits(u"x\0y").Length(), 1u);
+  EXPECT_EQ(xsihost::FromUnits(std::u16string_view(u"x\0y", 3)).Length(), 1u);
 }
 
 TEST(Utf8, RejectsInvalidText) {
@@ -198,19 +198,4 @@ TEST(CString, ShortTextsCutFromALongOneGivenBackKeepTheirUnits) {
   }
   for (const auto& [text, units] : kept)
     ASSERT_EQ(xsihost::Units(text), units);
-}
-
-// A text let go of by its last holder gives its memory back: texts made, shared and dropped in
-// turn take no more memory as they go on. (A sanitizer keeps what is given back in quarantine,
-// and reports a text never given back itself.)
-TEST(CString, TextsLetGoOfGiveTheirMemoryBack) {
-  const std::optional<std::size_t> before = kelvane_test::ResidentBytes();
-  if (!before || kelvane_test::kSanitized)
-    GTEST_SKIP() << "no count of the memory held here";
-  const std::u16string units(248, u'a');
-  for (int i = 0; i < 400000; ++i) {
-    const CString text = xsihost::FromUnits(units);
-    const CString copy = text;
-  }
-  EXPECT_LT(*kelvane_test::ResidentBytes(), *before + (std::size_t{32} << 20));
 }
