@@ -184,7 +184,7 @@ TEST(Minihost, FaultsFromTheCommandLine) {
   const std::string scene = WriteTemp("model Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n");
   const char* const original = "model Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n";
   struct Case {
-    const char* options;
+    std::string options;
     int status;
     const char* out;
     const char* err;
@@ -207,6 +207,9 @@ TEST(Minihost, FaultsFromTheCommandLine) {
                 "property \"Rule of Rename\"\nmodel Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n"
                 "  root R_root -1 0 0\n    bone R_a -2 0 0\n",
                 "The host did not delete the temporary property \"Rule of Rename\""},
+           // A plug-in that loaded but ran no command is a plug-in that failed.
+           Case{"--plugin " + kelvane_test::ShellQuoted(kelvane_test::NoCommandPluginPath()), 1,
+                original, "registered no command kelvane\n"},
            Case{"--fail PutName@9", 0,
                 "model Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n"
                 "  root R_root -1 0 0\n    bone R_a -2 0 0\n",
