@@ -341,33 +341,52 @@ std::string CrowdedRig(int crowdY) {
   return rig;
 }
 
+// The box of each label of `svg` (the name as shown, 7.5 pixels a character and 2 more, and 16
+// high), read from its line: <text x=".." y=".." fill=".." text-anchor="..">name.
+struct LabelBox {
+  double left, top, right, bottom;
+};
+std::vector<LabelBox> LabelBoxes(const std::string& svg) {
+  std::vector<LabelBox> labels;
+  std::istringstream lines(svg);
+  for (std::string line; std::getline(lines, line);) {
+    const auto anchor = line.find("text-anchor=\"");
+    if (line.rfind("  <text x=\"", 0) != 0 || anchor == std::string::npos)
+      continue;
+    const double x = std::stod(line.substr(line.find("x=\"") + 3));
+    const double y = std::stod(line.substr(line.find("y=\"") + 3));
+    std::string text = line.substr(line.find('>', anchor) + 1);
+    if (text.rfind("<title>", 0) == 0)
+      text = text.substr(text.find("</title>") + 8);
+    text = text.substr(0, text.find("</text>"));
+    const double width = 7.5 * static_cast<double>(text.size()) + 2;
+    const double left = line.compare(anchor + 13, 5, "start") == 0 ? x : x - width;
+    labels.push_back({left, y + 4 - 16, left + width, y + 4});
+  }
+  return labels;
+}
+
+// Each label stands inside the picture, below the legend, clear of every other.
+void ExpectLabelsApart(const std::vector<LabelBox>& labels) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const LabelBox& a = labels[i];
+    EXPECT_TRUE(a.left >= 0 && a.right <= 800 && a.top >= 30 && a.bottom <= 600) << i;
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const LabelBox& b = labels[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << "labels " << i << " and " << j << " overlap";
+    }
+  }
+}
+
 // Where labels crowd, each one placed stands inside the picture, below the legend, clear of
 // every other; the rest are left out and counted, and every dot is drawn.
 TEST(Minihost, SvgLabelsNeverOverlap) {
-  struct Box {
-    double left, top, right, bottom;
-  };
   for (const auto& [crowdY, objects, fewestLabels] :
        {std::tuple(0, 1019u, 50u), std::tuple(1000, 13u, 8u), std::tuple(-1000, 13u, 8u)}) {
     SCOPED_TRACE(crowdY == 0 ? "a wide rig" : crowdY > 0 ? "a crowd at the top" : "at the bottom");
     const std::string svg = PictureOf(CrowdedRig(crowdY), "--answer Left,Right");
-    // Each label's box, from its line: <text x=".." y=".." fill=".." text-anchor="..">name.
-    std::vector<Box> labels;
-    std::istringstream lines(svg);
-    for (std::string line; std::getline(lines, line);) {
-      const auto anchor = line.find("text-anchor=\"");
-      if (line.rfind("  <text x=\"", 0) != 0 || anchor == std::string::npos)
-        continue;
-      const double x = std::stod(line.substr(line.find("x=\"") + 3));
-      const double y = std::stod(line.substr(line.find("y=\"") + 3));
-      std::string text = line.substr(line.find('>', anchor) + 1);
-      if (text.rfind("<title>", 0) == 0)
-        text = text.substr(text.find("</title>") + 8);
-      text = text.substr(0, text.find("</text>"));
-      const double width = 7.5 * static_cast<double>(text.size()) + 2;
-      const double left = line.compare(anchor + 13, 5, "start") == 0 ? x : x - width;
-      labels.push_back({left, y + 4 - 16, left + width, y + 4});
-    }
+    const std::vector<LabelBox> labels = LabelBoxes(svg);
     const std::string made = "made by the run: " + std::to_string(objects) + " objects</tspan>; ";
     const auto legend = svg.find(made);
     ASSERT_NE(legend, std::string::npos) << svg.substr(0, 600);
@@ -379,15 +398,7 @@ TEST(Minihost, SvgLabelsNeverOverlap) {
     EXPECT_EQ(circles, 2 * objects);
     EXPECT_EQ(labels.size() + leftOut, circles);  // every dot labelled or counted
     EXPECT_GE(labels.size(), fewestLabels);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Box& a = labels[i];
-      EXPECT_TRUE(a.left >= 0 && a.right <= 800 && a.top >= 30 && a.bottom <= 600) << i;
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        const Box& b = labels[j];
-        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-            << "labels " << i << " and " << j << " overlap";
-      }
-    }
+    ExpectLabelsApart(labels);
   }
 }
 
@@ -930,33 +941,9 @@ TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {
                                  svgPath);
   ASSERT_EQ(biped.status, 0) << biped.err;
   const std::string drawn = kelvane_test::ReadWholeFile(svgPath);
-  struct Label {
-    double left, right, top, bottom;
-  };
-  std::vector<Label> labels;
-  const std::string start = "<text x=\"";
-  for (auto at = drawn.find(start); at != std::string::npos; at = drawn.find(start, at + 1)) {
-    double x = 0, y = 0;
-    char anchor[8] = {};
-    if (std::sscanf(drawn.c_str() + at,
-                    "<text x=\"%lf\" y=\"%lf\" fill=\"#%*6s\" "
-                    "text-anchor=\"%7[a-z]\"",
-                    &x, &y, anchor) != 3)
-      continue;  // the legend and the plane's label
-    const auto open = drawn.find('>', at) + 1;
-    const double width = 7.5 * static_cast<double>(drawn.find('<', open) - open);
-    const bool start = std::string(anchor) == "start";
-    labels.push_back({start ? x : x - width, start ? x + width : x, y - 12, y});
-  }
+  const std::vector<LabelBox> labels = LabelBoxes(drawn);
   ASSERT_EQ(labels.size(), 15u);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    for (size_t j = i + 1; j < labels.size(); ++j) {
-      const Label& a = labels[i];
-      const Label& b = labels[j];
-      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-          << "labels " << i << " and " << j << " overlap";
-    }
-  }
+  ExpectLabelsApart(labels);
   // The plane's label stands beside its dashed line, not on it.
   double lineX = 0, labelX = 0;
   const auto line = drawn.find("<line x1=\"");
