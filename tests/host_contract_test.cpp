@@ -185,6 +185,7 @@ TEST(DuplicateSymmetry, CopiesAPropertyWithItsValuesAndItsPage) {
   ASSERT_EQ(property.AddParameter(L"P", CValue::siInt4, 4, L"", L"", LONG(5), LONG(4), LONG(6),
                                   LONG(4), LONG(6), made),
             CStatus::OK);
+  EXPECT_EQ(xsihost::ToUtf8(made.GetName()), "P");  // added without a name: its scripting name
   CValueArray items(4);
   items[0] = L"four";
   items[1] = LONG(4);
