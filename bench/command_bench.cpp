@@ -46,10 +46,10 @@ void PrepareRun(int count, bool deep) {
 void CountNameCalls(benchmark::State& state, int count, bool deep) {
   PrepareRun(count, deep);
   xsihost::ClearFaults();
-  for (const char* operation : {"PutName", "GetName", "GetFullName"})
+  for (const char* operation : {"PutName", "GetName", "GetFullName", "GetChildren"})
     xsihost::CountCalls(operation);
   Plugin().Execute("kelvane");
-  for (const char* operation : {"PutName", "GetName", "GetFullName"}) {
+  for (const char* operation : {"PutName", "GetName", "GetFullName", "GetChildren"}) {
     state.counters[std::string(operation) + "/object"] =
         static_cast<double>(xsihost::CallsOf(operation)) / count;
   }

@@ -3,7 +3,7 @@
 // run that completes, the scene as it was for one that does not, plus only what the log says
 // the host would not undo.
 //
-// Input: five control bytes, then a scene file. Byte 0 picks the selected object (an index into
+// Input: six control bytes, then a scene file. Byte 0 picks the selected object (an index into
 // the scene's objects; 255: nothing selected), byte 1 the answer (cancel, "Left,Right",
 // "L_,R_", or the default). Byte 3 is the operation number k of a fault (0: no fault), byte 2
 // says how it fails: bit 0 refuse (else raise); bit 1 persistent (that call and every later
@@ -11,7 +11,11 @@
 // second fault of the other mode, on the operation (bits 5-7) + 1 calls later. Byte 4, where not
 // 0, renames about half the objects before the run after the names a run is most easily caught
 // out by (Twist): another object's name for the other side, or followed by the temporary
-// suffix's text, a host's number or a variant of the suffix.
+// suffix's text, a host's number or a variant of the suffix. Byte 5 picks the host's way of
+// naming (bits 0-3, kelvane_test::Ways()), how the first fault goes wrong where it hits a host
+// command (bits 4-5: as byte 2 says, clear-selection, select-other, after-running), whether the
+// second fault hits the next kind of operation instead of the same (bit 6: a rename refused, then
+// reads raising), and whether it goes on from its call (bit 7).
 #include <xsi_siobject.h>
 #include <xsihost/text.h>
 
@@ -25,6 +29,7 @@
 
 #include "kelvane.h"
 #include "reference_model.h"
+#include "scene_invariants.h"
 #include "scene_format.h"
 #include "scene_host.h"
 
@@ -66,9 +71,12 @@ void Fail(const std::string& failures) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 5)
+  if (size < 6)
     return 0;
-  const std::string_view text(reinterpret_cast<const char*>(data + 5), size - 5);
+  const std::string_view text(reinterpret_cast<const char*>(data + 6), size - 6);
+  const kelvane_test::Way& way =
+      kelvane_test::Ways()[(data[5] & 15u) % kelvane_test::Ways().size()];
+  kelvane_test::UseWay(way);
   // The scene goes into the host as it is read; a scene of more than 200 lines is passed over.
   std::vector<XSI::CRef> refs;
   std::string error;
@@ -79,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     xsihost::Reset();
     return 0;
   }
+  xsihost::SetCopyNumber(way.copyTail);
 
   if (data[4] != 0)
     Twist(refs, data[4]);
@@ -112,13 +121,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::uint64_t k = data[3];
   const unsigned how = data[2];
   const char* const kinds[] = {"", "PutName", "ExecuteCommand", "GetName"};
-  const auto mode = (how & 1) != 0 ? xsihost::FaultMode::Refuse : xsihost::FaultMode::Raise;
+  const xsihost::FaultMode commandModes[] = {xsihost::FaultMode::RefuseClearingSelection,
+                                             xsihost::FaultMode::SucceedSelectingOther,
+                                             xsihost::FaultMode::FailAfterRunning};
+  const unsigned commandMode = (data[5] >> 4) & 3;
+  auto mode = (how & 1) != 0 ? xsihost::FaultMode::Refuse : xsihost::FaultMode::Raise;
   const auto other = (how & 1) != 0 ? xsihost::FaultMode::Raise : xsihost::FaultMode::Refuse;
+  if (commandMode != 0)
+    mode = commandModes[commandMode - 1];
+  const unsigned kind = (how >> 2) & 3;
   xsihost::ClearFaults();
   if (k != 0) {
-    xsihost::AddFault({kinds[(how >> 2) & 3], k, (how & 2) != 0, mode});
-    if ((how & 16) != 0)
-      xsihost::AddFault({kinds[(how >> 2) & 3], k + 1 + (how >> 5), false, other});
+    xsihost::AddFault({kinds[kind], k, (how & 2) != 0, mode});
+    if ((how & 16) != 0) {
+      const unsigned secondKind = (data[5] & 64) != 0 ? (kind + 1) % 4 : kind;
+      xsihost::AddFault({kinds[secondKind], k + 1 + (how >> 5), (data[5] & 128) != 0, other});
+    }
   }
 
   XSI::CRef context = xsihost::CreateContext(XSI::CRef());

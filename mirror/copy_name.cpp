@@ -46,7 +46,13 @@ XSI::CString RunSuffix(const std::vector<XSI::CString>& names) {
     // Most names are shorter than the suffix, and are not taken apart for it.
     if (name.Length() < base.Size())
       continue;
-    const WideText units(name);
+    // A host may hold two names equal whatever their case: the suffix is held by no name in
+    // any case.
+    WideText units(name);
+    for (std::size_t i = 0; i < units.Size(); ++i) {
+      if (units.Data()[i] >= L'A' && units.Data()[i] <= L'Z')
+        units.Data()[i] = static_cast<wchar_t>(units.Data()[i] - L'A' + L'a');
+    }
     for (std::size_t at = FindIn(units, 0, units.Size(), base); at != kNowhere;
          at = FindIn(units, at + 1, units.Size(), base)) {
       held = true;
@@ -68,14 +74,9 @@ XSI::CString RunSuffix(const std::vector<XSI::CString>& names) {
   return XSI::CString(kTemporarySuffix) + L"_" + Decimal(number) + L"_";
 }
 
-std::size_t KnownLength(const WideText& name, const WideText& suffix) {
-  std::size_t end = name.Size();
-  while (end > 0 && IsDigit(name.Data()[end - 1]))
-    --end;
-  if (end < suffix.Size())
-    return name.Size();
-  const std::size_t start = end - suffix.Size();
-  return std::wmemcmp(name.Data() + start, suffix.Data(), suffix.Size()) == 0 ? start : name.Size();
+std::size_t SourcePart(const WideText& name, const WideText& suffix) {
+  const std::size_t at = FindIn(name, 0, name.Size(), suffix);
+  return at != kNowhere ? at : name.Size();
 }
 
 }  // namespace kelvane

@@ -86,7 +86,9 @@ CStatus kelvane_Execute(CRef& context) {
   ctxt.PutAttribute(kelvane::kReturnValue, true);
 
   Selection selection = app.GetSelection();
-  if (X3DObject(selection[0]).GetType() != kelvane::kChainRootType) {
+  // The chain is the one checked here, whatever a host command selects later.
+  const CRef root = selection[0];
+  if (X3DObject(root).GetType() != kelvane::kChainRootType) {
     app.LogMessage(L"Select Root", siInfoMsg);
     return CStatus::OK;
   }
@@ -118,7 +120,7 @@ CStatus kelvane_Execute(CRef& context) {
     app.LogMessage(L"User cancelled", siInfoMsg);
   } else {
     const kelvane::NamingRule& chosen = leftRight ? kLeftRightRule : kUnderscoreRule;
-    kelvane::BuildSymmetricCopy(chosen.fromToken, chosen.toToken);
+    kelvane::BuildSymmetricCopyOf(root, chosen.fromToken, chosen.toToken);
   }
   return CStatus::OK;
 }

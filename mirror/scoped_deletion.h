@@ -15,8 +15,8 @@ namespace kelvane {
 //   hand.
 // If the host cannot even give the full name, `otherwise` takes the place of `what` and the
 // name, e.g. L"the mirrored copy of \"Rig.L_arm\"".
-// A host operation that raises in Delete() passes on after that line; in the destructor it is
-// dropped (a destructor must not throw).
+// A host operation that raises in Delete() passes on after that line (where the object may be
+// left); in the destructor it is dropped (a destructor must not throw).
 class ScopedDeletion {
  public:
   ScopedDeletion(const XSI::CRef& object, XSI::CString what, XSI::CString otherwise);
@@ -30,19 +30,24 @@ class ScopedDeletion {
   void Hold(const XSI::CRef& object);
   // Whether it was given an object, at construction or by Hold().
   bool Holds() const { return m_holds; }
-  // Deletes the object now. True when the host deleted it; false, logged, when it refused.
+  // Deletes the object now. True when the object is gone afterwards, whatever the host reported;
+  // false, logged, when it is still there.
   bool Delete();
   // The object stays in the scene: the destructor leaves it alone.
   void Keep() { m_done = true; }
 
  private:
+  // The line that the object is left, with its full name (raises what the host raises there,
+  // after a line without it); the quiet one raises nothing.
   void ReportLeftOver() const;
+  void ReportLeftOverQuietly() const noexcept;
 
   XSI::CRef m_object;
   XSI::CString m_what;
   XSI::CString m_otherwise;
   bool m_holds;
   bool m_done;
+  bool m_lastTry;  // the scope ends: no later try if "DeleteObj" raises
 };
 
 }  // namespace kelvane

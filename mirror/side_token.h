@@ -19,25 +19,25 @@ namespace kelvane {
 //   SideToken word(L"Left");    // counts in "LeftArm", "upperLeftArm", "Left2", "HandLeft";
 //                               // not in "Lefty", "Leftover"
 //
-// A name is judged as the user knows it: only its first `known` units, so that what the run
-// appended for itself (the temporary suffix and the host's number, copy_name.h) is no neighbour. An
-// occurrence that does not count, and everything from `known` on, is left exactly as it is.
-// Matching is exact and case-sensitive. An empty token counts nowhere.
+// A name is judged as the user knows it, without what the run appended for itself (the
+// temporary suffix and the host's tail, copy_name.h): the caller passes its source's name alone,
+// so that the end of that name is an end. An occurrence that does not count is left exactly as
+// it is. Matching is exact and case-sensitive. An empty token counts nowhere.
 class SideToken {
  public:
   explicit SideToken(const XSI::CString& token);
   SideToken(const SideToken&) = delete;
   SideToken& operator=(const SideToken&) = delete;
 
-  // Whether the token counts somewhere in the first `known` units of `name` (known <= size).
-  bool CountsIn(const WideText& name, std::size_t known) const;
-  // `name` with every occurrence that counts in its first `known` units replaced by `other`.
+  // Whether the token counts somewhere in `name`.
+  bool CountsIn(const WideText& name) const;
+  // `name` with every occurrence that counts replaced by `other`.
   // Example: L"L_" in "L_arm_CTRL_x" with "R_" gives "R_arm_CTRL_x".
-  XSI::CString ReplacedIn(const WideText& name, std::size_t known, const SideToken& other) const;
+  XSI::CString ReplacedIn(const WideText& name, const SideToken& other) const;
 
  private:
-  // Where the token next counts at or after `start` in name[0, known), or kNowhere.
-  std::size_t Next(const WideText& name, std::size_t known, std::size_t start) const;
+  // Where the token next counts at or after `start` in `name`, or kNowhere.
+  std::size_t Next(const WideText& name, std::size_t start) const;
 
   WideText m_units;
   bool m_prefix;  // ends in "_": judged by the unit before it; otherwise by the unit after it

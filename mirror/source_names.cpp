@@ -3,12 +3,15 @@
 #include <xsi_siobject.h>
 #include <xsi_value.h>
 
+#include <utility>
+
 #include "report.h"
 #include "scene_helpers.h"
 
 namespace kelvane {
 
 using namespace XSI;
+
 
 SourceNames::SourceNames(const CRefArray& objects)
     : m_objects(objects), m_state(static_cast<std::size_t>(objects.GetCount()), Name::Old) {
@@ -36,11 +39,27 @@ SourceNames::~SourceNames() {
 bool SourceNames::AppendSuffix(const CString& suffix) {
   m_suffix = suffix;
   for (std::size_t i = 0; i < m_state.size(); ++i) {
-    if (!Rename(CValue(m_objects[static_cast<LONG>(i)]), m_names[i], m_names[i] + suffix))
+    const CValue object(m_objects[static_cast<LONG>(i)]);
+    const CString asked = m_names[i] + suffix;
+    if (!Rename(object, m_names[i], asked))
       return false;
     m_state[i] = Name::Suffixed;
+    const CString given = SIObject(object).GetName();
+    if (given == asked)
+      continue;
+    // A host that numbers the suffixed name apart from another object's leaves the suffix where
+    // it stands, which is all the run reads off a copy's name; the log names it as it is.
+    m_given.push_back(std::make_pair(i, given));
   }
   return true;
+}
+
+CString SourceNames::SuffixedName(std::size_t index) const {
+  for (const std::pair<std::size_t, CString>& given : m_given) {
+    if (given.first == index)
+      return given.second;
+  }
+  return m_names[index] + m_suffix;
 }
 
 bool SourceNames::Restore() {
@@ -82,7 +101,7 @@ void SourceNames::ReportNotPutBackQuietly(std::size_t index) const noexcept {
     const CString now = SIObject(m_objects[static_cast<LONG>(index)]).GetName();
     Report(NotPutBack(index, now));
   } catch (...) {
-    ReportQuietly(NotPutBack(index, m_names[index] + m_suffix));
+    ReportQuietly(NotPutBack(index, SuffixedName(index)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <xsi_string.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace kelvane {
@@ -29,8 +30,10 @@ class SourceNames {
 
   // The objects' names as they were, in the objects' order.
   const std::vector<XSI::CString>& Names() const { return m_names; }
-  // Appends `suffix` to every object's name, in order. Stops at the first rename the host
-  // refuses (logged) and gives false; the objects renamed so far keep the suffix until Restore().
+  // Appends `suffix` to every object's name, in order, and reads each name back. Stops at the
+  // first rename the host refuses (logged) and gives false; the objects renamed so far keep the
+  // suffix until Restore(). A name the host numbered apart after the suffix is remembered, so
+  // that the log names the object as it is.
   bool AppendSuffix(const XSI::CString& suffix);
   // Puts back the old name of every object that got the suffix and is not done with yet. True
   // when every one is back, exactly; a host operation that raises passes on.
@@ -38,6 +41,8 @@ class SourceNames {
 
  private:
   bool PutBack(std::size_t index);
+  // The name the object at `index` was given with the suffix, as the host read it back.
+  XSI::CString SuffixedName(std::size_t index) const;
   // The log line for the object at `index`, named `now`, whose old name the host did not give
   // back.
   XSI::CString NotPutBack(std::size_t index, const XSI::CString& now) const;
@@ -48,6 +53,8 @@ class SourceNames {
   const XSI::CRefArray& m_objects;
   std::vector<XSI::CString> m_names;
   XSI::CString m_suffix;
+  // The few suffixed names that the host gave other than asked for, by the object's index.
+  std::vector<std::pair<std::size_t, XSI::CString>> m_given;
   // What became of each object's name. An object whose old name the host refused is not tried
   // again: the log already says what it is left with.
   enum class Name : unsigned char { Old, Suffixed, Back, Refused };

@@ -6,13 +6,16 @@
 #include <xsi_siobject.h>
 #include <xsi_status.h>
 #include <xsi_value.h>
+#include <xsi_x3dobject.h>
 
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "copy_name.h"
+#include "copy_renaming.h"
 #include "host_protocol.h"
+#include "new_objects.h"
 #include "report.h"
 #include "scene_helpers.h"
 #include "scoped_deletion.h"
@@ -36,57 +39,32 @@ CRefArray HierarchyOf(const CRef& root) {
   return objects;
 }
 
-bool IsOneOf(const CRef& object, const CRefArray& objects) {
-  const LONG count = objects.GetCount();
-  for (LONG i = 0; i < count; ++i) {
-    if (objects[i] == object)
-      return true;
-  }
-  return false;
-}
-
-// The chain being mirrored: its objects (the root last), the root's full name and own name as
-// the user knows them, and the suffix the run gives their names while the host duplicates them.
+// The chain being mirrored: its objects (the root last), the root's full name as the user knows
+// it, and where the copy is to appear: the root's parent, with its children as they were.
 struct Chain {
   const CRefArray& sources;
   const CString& rootName;
-  const CString& suffix;
-  const CString& rootOwnName;
+  CRef parent;
+  CRefArray siblings;
 };
 
-// Whether `name` is that of a copy the host made of the object named `sourceName` while it
-// carried `suffix`: `sourceName`, the suffix and the host's number.
-bool IsCopyName(const CString& name, const CString& sourceName, const WideText& suffix) {
-  const WideText units(name);
-  const std::size_t known = KnownLength(units, suffix);
-  if (known == units.Size() || known != sourceName.Length())
+// The object the duplication made: the one new child of the root's parent. Anything else (no new
+// object, several) is no copy this run can tell, and renaming it could rename the user's own
+// objects. True with `copy` set when there is one.
+bool MadeCopy(const Chain& chain, CRef& copy) {
+  const CRefArray made = NewObjects(chain.siblings, X3DObject(chain.parent).GetChildren());
+  if (made.GetCount() != 1)
     return false;
-  for (std::size_t i = 0; i < known; ++i) {
-    if (units.Data()[i] != static_cast<wchar_t>(sourceName[static_cast<ULONG>(i)]))
-      return false;
-  }
+  copy = made[0];
   return true;
-}
-
-// What "DuplicateSymmetry" left selected, if it is the copy of the source root: an object that
-// is none of the sources, named after the suffixed root. Anything else the host left selected
-// (the source root, another object, nothing) is no copy, and renaming it would rename the
-// user's own objects; then the reference is invalid.
-CRef SelectedCopy(const Selection& selection, const Chain& chain) {
-  const CRef candidate = selection[0];
-  if (IsOneOf(candidate, chain.sources) ||
-      !IsCopyName(SIObject(candidate).GetName(), chain.rootOwnName, WideText(chain.suffix))) {
-    return CRef();
-  }
-  return candidate;
 }
 
 // After the host raised while the copy was looked for: looks once more and deletes the copy it
 // finds, so that it leaves the scene with the rest of the run. Raises nothing.
-void DeleteCopyAfterRaise(const Selection& selection, const Chain& chain) noexcept {
+void DeleteCopyAfterRaise(const Chain& chain) noexcept {
   try {
-    const CRef copy = SelectedCopy(selection, chain);
-    if (SIObject(copy).IsValid()) {
+    CRef copy;
+    if (MadeCopy(chain, copy)) {
       // Leaving this scope deletes it, or logs that the host would not.
       ScopedDeletion leftOver(copy, kCopy, CString(kCopy) + L" of " + Quoted(chain.rootName));
     }
@@ -96,18 +74,25 @@ void DeleteCopyAfterRaise(const Selection& selection, const Chain& chain) noexce
   }
 }
 
-// Duplicates the chain of `sources` (the root last, known by the full name `rootName`) with the
-// run's suffix on every source name, and gives the sources their exact names back. True with
-// `suffix` set, and `copyRoot` set and held by `copy`, when the host made the copy; otherwise
-// false, with the scene as it was and the log saying why (and what the host would not undo).
-// The sources' old names are dropped on return: a chain can hold a million.
-bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
-                          const CString& rootName, CString& suffix, ScopedDeletion& copy,
+// The line for a duplication that went wrong, naming the root as it is now: with the suffix
+// still, where the host kept it.
+CString DuplicationFailure(const Chain& chain, bool refused, bool restored) {
+  const CString root = restored
+                           ? chain.rootName
+                           : SIObject(chain.sources[chain.sources.GetCount() - 1]).GetFullName();
+  return refused ? L"The host refused to duplicate " + Quoted(root) + L" (DuplicateSymmetry)."
+                 : L"DuplicateSymmetry made no mirrored copy beside " + Quoted(root) + L".";
+}
+
+// Duplicates `chain` with the run's suffix on every source name, and gives the sources their
+// exact names back. True with `suffix` set, and `copyRoot` set and held by `copy`, when the host
+// made the copy; otherwise false, with the scene as it was and the log saying why (and what the
+// host would not undo). The sources' old names are dropped on return: a chain can hold a million.
+bool DuplicateUnderSuffix(const Chain& chain, CString& suffix, ScopedDeletion& copy,
                           CRef& copyRoot) {
-  SourceNames sourceNames(sources);
+  SourceNames sourceNames(chain.sources);
   suffix = RunSuffix(sourceNames.Names());
-  const Chain chain{sources, rootName, suffix, sourceNames.Names().back()};
-  if (!sourceNames.AppendSuffix(chain.suffix)) {
+  if (!sourceNames.AppendSuffix(suffix)) {
     sourceNames.Restore();
     Report(kNoCopyMade);
     return false;
@@ -119,25 +104,16 @@ bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
                  kSymmetryArgument8, &duplicated);
   bool madeCopy = false;
   try {
-    copyRoot = SelectedCopy(selection, chain);
-    madeCopy = SIObject(copyRoot).IsValid();
+    madeCopy = MadeCopy(chain, copyRoot);
   } catch (...) {
-    DeleteCopyAfterRaise(selection, chain);
+    DeleteCopyAfterRaise(chain);
     throw;
   }
   if (madeCopy)
     copy.Hold(copyRoot);
   const bool restored = sourceNames.Restore();
-
-  if (!duplicated.Succeeded() || !madeCopy) {
-    // The root is named as it is now: with the suffix still, where the host kept it.
-    const CString root = restored
-                             ? chain.rootName
-                             : SIObject(chain.sources[chain.sources.GetCount() - 1]).GetFullName();
-    Report(!duplicated.Succeeded()
-               ? L"The host refused to duplicate " + Quoted(root) + L" (DuplicateSymmetry)."
-               : L"DuplicateSymmetry left no mirrored copy of " + Quoted(root) + L" selected.");
-  }
+  if (!duplicated.Succeeded() || !madeCopy)
+    Report(DuplicationFailure(chain, !duplicated.Succeeded(), restored));
   if (!duplicated.Succeeded() || !madeCopy || !restored) {
     if (!copy.Holds() || copy.Delete())
       Report(kNoCopyMade);
@@ -146,53 +122,23 @@ bool DuplicateUnderSuffix(const Selection& selection, const CRefArray& sources,
   return true;
 }
 
-// A copy that the host named apart from the name the rule gives it.
-struct Numbered {
-  LONG index;
-  CString wanted;
-};
-
-// Names each copy of `copies` once, straight from what the run gave it to the name the rule
-// gives its source: the tokens are judged and flipped in the source's name, read off by
-// position. Each name is read back; the copies the host numbered (another object of the model
-// holds the name) go to `numbered`. False at the first rename the host refuses (logged).
-bool RenameCopies(const CRefArray& copies, const CString& suffix, const CString& fromToken,
-                  const CString& toToken, std::vector<Numbered>& numbered) {
-  // The tokens are taken apart once for the whole copy; the two trade places whenever a copy's
-  // name holds the second, and stay traded for the copies after it.
-  const SideToken first(fromToken);
-  const SideToken second(toToken);
-  const SideToken* from = &first;
-  const SideToken* to = &second;
-  const WideText suffixUnits(suffix);
-  const LONG count = copies.GetCount();
-  for (LONG i = 0; i < count; ++i) {
-    SIObject object(copies[i]);
-    const CString name = object.GetName();
-    const WideText units(name);
-    WideText known;
-    known.Append(units.Data(), KnownLength(units, suffixUnits));
-    if (to->CountsIn(known, known.Size()))
-      std::swap(from, to);
-    const CString wanted = from->ReplacedIn(known, known.Size(), *to);
-    if (!Rename(CValue(copies[i]), name, wanted))
-      return false;
-    if (object.GetName() != wanted)
-      numbered.push_back(Numbered{i, wanted});
-  }
-  return true;
-}
-
-// One line for each copy the host numbered, by the full name it has now. Every name is read
-// before the first line is written, so that a host that raises on a read leaves no line about a
-// copy that the undoing then deletes.
-void ReportNumbered(const CRefArray& copies, const std::vector<Numbered>& numbered) {
+// The closing lines of a run: where the rule flipped no name, one line that says so (the
+// rigger sees why every copy came out numbered), then one line for each copy the host numbered,
+// by the full name it has now. Every name is read before the first line is written, so that a
+// host that raises on a read leaves no line about a copy that the undoing then deletes.
+void ReportNames(const CRefArray& copies, const CopyNames& names, const CString& rootName,
+                 const CString& fromToken, const CString& toToken) {
   std::vector<CString> lines;
-  lines.reserve(numbered.size());
-  for (const Numbered& copy : numbered) {
+  lines.reserve(names.numbered.size() + 1);
+  if (!names.flipped) {
+    lines.push_back(L"The rule " + Quoted(fromToken + L"," + toToken) +
+                    L" flipped no name: no name of " + Quoted(rootName) + L" or below it holds " +
+                    Quoted(fromToken) + L" or " + Quoted(toToken) + L".");
+  }
+  for (const Numbered& copy : names.numbered) {
     lines.push_back(L"The mirrored copy " + Quoted(SIObject(copies[copy.index]).GetFullName()) +
                     L" could not be named " + Quoted(copy.wanted) +
-                    L": another object of its model has that name.");
+                    L": another object has that name.");
   }
   for (const CString& line : lines)
     Report(line);
@@ -201,27 +147,31 @@ void ReportNumbered(const CRefArray& copies, const std::vector<Numbered>& number
 }  // namespace
 
 bool BuildSymmetricCopy(CString fromToken, CString toToken) {
-  Application app;
-  Selection selection = app.GetSelection();
-  const CRef sourceRoot = selection[0];
+  return BuildSymmetricCopyOf(Application().GetSelection()[0], fromToken, toToken);
+}
+
+bool BuildSymmetricCopyOf(const CRef& sourceRoot, const CString& fromToken,
+                          const CString& toToken) {
   const CRefArray sources = HierarchyOf(sourceRoot);
 
   // The user knows the chain by the root's name without the suffix.
   const CString rootName = SIObject(sourceRoot).GetFullName();
+  Chain chain{sources, rootName, ParentOf(sourceRoot), CRefArray()};
+  chain.siblings = X3DObject(chain.parent).GetChildren();
   // The copy, once there is one, leaves the scene again unless every step below succeeds.
   ScopedDeletion copy(kCopy, CString(kCopy) + L" of " + Quoted(rootName));
   CString suffix;
   CRef copyRoot;
-  if (!DuplicateUnderSuffix(selection, sources, rootName, suffix, copy, copyRoot))
+  if (!DuplicateUnderSuffix(chain, suffix, copy, copyRoot))
     return false;
   const CRefArray copies = HierarchyOf(copyRoot);
-  std::vector<Numbered> numbered;
-  if (!RenameCopies(copies, suffix, fromToken, toToken, numbered)) {
+  const CopyNames names = NameCopies(copies, suffix, fromToken, toToken);
+  if (!names.named) {
     if (copy.Delete())
       Report(kNoCopyMade);
     return false;
   }
-  ReportNumbered(copies, numbered);
+  ReportNames(copies, names, rootName, fromToken, toToken);
   copy.Keep();
   return true;
 }

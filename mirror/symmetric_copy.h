@@ -1,6 +1,7 @@
 // The symmetric copy: the heart of the kelvane command.
 #pragma once
 
+#include <xsi_ref.h>
 #include <xsi_string.h>
 
 namespace kelvane {
@@ -36,5 +37,11 @@ namespace kelvane {
 // undoing too, the log says what was left and how to mend it by hand.
 // A host operation that raises passes on, after the same undoing.
 bool BuildSymmetricCopy(XSI::CString fromToken, XSI::CString toToken);
+
+// The same for the chain of `sourceRoot`, a skeleton chain root, whatever is selected now: the
+// command passes the root it checked, so that a host command that changed the selection in the
+// meantime cannot turn the run to another chain.
+bool BuildSymmetricCopyOf(const XSI::CRef& sourceRoot, const XSI::CString& fromToken,
+                          const XSI::CString& toToken);
 
 }  // namespace kelvane

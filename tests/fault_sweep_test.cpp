@@ -65,6 +65,14 @@ const Rig kRigs[] = {
     {"a second run onto a side that has its names",
      "model Rig\n  root L_a 1 0 0\n    bone L_b 2 0 0\n  root R_a -1 0 0\n    bone R_b -2 0 0\n",
      "Rig.L_a", 6},
+    // What a broken-off run leaves beside the chain: the selected root's name with the suffix.
+    {"an earlier run's leftover beside the root", "root L_x\nroot L_xrename_temp_suffix1\n", "L_x",
+     6},
+    // One copy's number would be another copy's name; a name taken in another case.
+    {"a number that is another copy's name",
+     "model M\n  root hip\n    bone L_arm\n      bone L_arm1\n  null R_arm\n  null r_ARM1\n"
+     "  null L_armrename_temp_suffix\n",
+     "M.hip", 6},
 };
 
 // The objects of `scene` and everything under them, properties left out.
@@ -78,7 +86,9 @@ std::size_t ObjectsIn(const kelvane_model::Node& scene) {
 std::string Describe(const std::vector<Fault>& faults) {
   std::string text;
   for (const Fault& f : faults) {
-    text += (f.mode == FaultMode::Raise ? " raise " : " refuse ") +
+    const char* const modes[] = {" raise ", " refuse ", " clear-selection ", " select-other ",
+                                 " after-running "};
+    text += modes[static_cast<int>(f.mode)] +
             (f.operation.empty() ? std::string("operation") : f.operation) + " #" +
             std::to_string(f.call) + (f.persistent ? "+" : "");
   }
@@ -90,7 +100,9 @@ class FaultSweep : public kelvane_test::LoadedPlugin {
   // Runs the command on `rig` with `faults` armed and checks the outcome against the model.
   // Gives whether any fault fired.
   bool RunAndCheck(const Rig& rig, const std::vector<Fault>& faults) {
+    kelvane_test::UseWay(way);
     BuildScene(rig.scene);
+    xsihost::SetCopyNumber(way.copyTail);
     const CRef root = Object(rig.root);
     xsihost::Select({root});
     xsihost::SetDialogResponder(Pick(rig.rule));
@@ -104,7 +116,8 @@ class FaultSweep : public kelvane_test::LoadedPlugin {
     const std::vector<xsihost::FaultReport> fired = xsihost::FiredFaults();
     xsihost::ClearFaults();
 
-    std::string where = std::string(rig.what) + ":" + Describe(faults) + "\n  fired:";
+    std::string where = std::string(rig.what) + ", " + kelvane_test::WayText(way) + ":" +
+                        Describe(faults) + "\n  fired:";
     for (const xsihost::FaultReport& f : fired)
       where += " " + f.operation + (f.command.empty() ? "" : "(" + f.command + ")");
     where += "\n  log:";
@@ -153,7 +166,9 @@ class FaultSweep : public kelvane_test::LoadedPlugin {
   }
 
   std::uint64_t CleanRunOperations(const Rig& rig) {
+    kelvane_test::UseWay(way);
     BuildScene(rig.scene);
+    xsihost::SetCopyNumber(way.copyTail);
     xsihost::Select({Object(rig.root)});
     xsihost::SetDialogResponder(Pick(rig.rule));
     xsihost::ResetOperationCount();
@@ -162,24 +177,32 @@ class FaultSweep : public kelvane_test::LoadedPlugin {
   }
 
   std::uint64_t runs = 0;
+  kelvane_test::Way way = kelvane_test::Ways()[0];
 };
 
 constexpr FaultMode kModes[] = {FaultMode::Raise, FaultMode::Refuse};
 
 TEST_F(FaultSweep, EachOperationRaisingOrRefusingOnce) {
-  for (const Rig& rig : kRigs) {
-    const std::uint64_t n = CleanRunOperations(rig);
-    ASSERT_GT(n, 10u) << rig.what;
-    for (std::uint64_t k = 1; k <= n; ++k) {
-      for (FaultMode mode : kModes)
-        EXPECT_TRUE(RunAndCheck(rig, {Fault{"", k, false, mode}})) << rig.what << " #" << k;
+  for (const kelvane_test::Way& each : kelvane_test::Ways()) {
+    way = each;
+    for (const Rig& rig : kRigs) {
+      const std::uint64_t n = CleanRunOperations(rig);
+      ASSERT_GT(n, 10u) << rig.what;
+      for (std::uint64_t k = 1; k <= n; ++k) {
+        for (FaultMode mode : kModes)
+          EXPECT_TRUE(RunAndCheck(rig, {Fault{"", k, false, mode}})) << rig.what << " #" << k;
+      }
     }
   }
-  std::cout << "single faults: " << runs << " runs on " << std::size(kRigs) << " rigs\n";
+  std::cout << "single faults: " << runs << " runs on " << std::size(kRigs) << " rigs under "
+            << kelvane_test::Ways().size() << " ways of naming\n";
 }
 
+// Each rig under the ways in turn: every way in every run of the suite, at the cost of one.
 TEST_F(FaultSweep, AHostThatGoesOnFailingFromSomeCallOn) {
+  std::size_t turn = 0;
   for (const Rig& rig : kRigs) {
+    way = kelvane_test::Ways()[turn++ % kelvane_test::Ways().size()];
     for (const std::string& kind : xsihost::FaultTargets()) {
       const bool hostCommand =
           kind == "DuplicateSymmetry" || kind == "DeleteObj" || kind == "InspectObj";
@@ -195,10 +218,14 @@ TEST_F(FaultSweep, AHostThatGoesOnFailingFromSomeCallOn) {
 }
 
 TEST_F(FaultSweep, TwoFaultsInOneRun) {
+  const std::size_t ways = kelvane_test::Ways().size();
   for (const Rig& rig : kRigs) {
+    way = kelvane_test::Ways()[0];
     const std::uint64_t n = CleanRunOperations(rig);
     for (std::uint64_t k = 1; k <= n; ++k) {
       for (std::uint64_t later = k + 1; later <= n; ++later) {
+        // (The count of operations is the same under every way where nothing is numbered.)
+        way = kelvane_test::Ways()[(k + later) % ways];
         for (FaultMode first : kModes) {
           for (FaultMode second : kModes)
             RunAndCheck(rig, {Fault{"", k, false, first}, Fault{"", later, false, second}});
@@ -209,17 +236,27 @@ TEST_F(FaultSweep, TwoFaultsInOneRun) {
   std::cout << "pairs of faults: " << runs << " runs on " << std::size(kRigs) << " rigs\n";
 }
 
-TEST_F(FaultSweep, DuplicationFailingInEachWay) {
-  for (const Rig& rig : kRigs) {
-    BuildScene(rig.scene);
-    const std::uint64_t sources = kelvane_test::ChainOf(Object(rig.root)).size();
-    for (FaultMode mode : {FaultMode::Raise, FaultMode::Refuse, FaultMode::RefuseClearingSelection,
-                           FaultMode::SucceedSelectingOther, FaultMode::FailAfterRunning}) {
-      EXPECT_TRUE(RunAndCheck(rig, {Fault{"DuplicateSymmetry", 1, false, mode}})) << rig.what;
-      // The undoing refused as well: the names and the property stay, and the log says so.
-      RunAndCheck(rig, {Fault{"DuplicateSymmetry", 1, false, mode},
-                        Fault{"PutName", sources + 1, true, FaultMode::Refuse},
-                        Fault{"DeleteObj", 1, true, FaultMode::Refuse}});
+// Each host command going wrong in each way it can, under every way of naming.
+TEST_F(FaultSweep, CommandsFailingInEachWay) {
+  for (const kelvane_test::Way& each : kelvane_test::Ways()) {
+    way = each;
+    for (const Rig& rig : kRigs) {
+      BuildScene(rig.scene);
+      const std::uint64_t sources = kelvane_test::ChainOf(Object(rig.root)).size();
+      for (FaultMode mode :
+           {FaultMode::Raise, FaultMode::Refuse, FaultMode::RefuseClearingSelection,
+            FaultMode::SucceedSelectingOther, FaultMode::FailAfterRunning}) {
+        for (const char* command : {"DuplicateSymmetry", "DeleteObj", "InspectObj"}) {
+          EXPECT_TRUE(RunAndCheck(rig, {Fault{command, 1, false, mode}})) << rig.what;
+        }
+        // The undoing refused as well: the names and the property stay, and the log says so.
+        RunAndCheck(rig, {Fault{"DuplicateSymmetry", 1, false, mode},
+                          Fault{"PutName", sources + 1, true, FaultMode::Refuse},
+                          Fault{"DeleteObj", 1, true, FaultMode::Refuse}});
+        // A rename refused, then every read raising from there on.
+        RunAndCheck(rig, {Fault{"PutName", sources + 1, false, FaultMode::Refuse},
+                          Fault{"GetName", sources + 2, true, FaultMode::Raise}});
+      }
     }
   }
 }

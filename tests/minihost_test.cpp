@@ -210,6 +210,18 @@ TEST(Minihost, FaultsFromTheCommandLine) {
            // A plug-in that loaded but ran no command is a plug-in that failed.
            Case{"--plugin " + kelvane_test::ShellQuoted(kelvane_test::NoCommandPluginPath()), 1,
                 original, "registered no command kelvane\n"},
+           Case{"--fail DuplicateSymmetry:select-other", 0, original,
+                "[info] DuplicateSymmetry made no mirrored copy beside \"Rig.L_root\".\n"},
+           Case{"--naming copy --fail DuplicateSymmetry:after-running", 0, original,
+                "[info] The host refused to duplicate \"Rig.L_root\" (DuplicateSymmetry).\n"
+                "[info] No mirrored copy was made.\n"},
+           Case{"--naming nocase,underscore --fail DeleteObj:select-other", 0,
+                "property \"Rule of Rename\"\nmodel Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n"
+                "  root R_root -1 0 0\n    bone R_a -2 0 0\n",
+                "The host did not delete the temporary property \"Rule of Rename\""},
+           Case{"--naming underscor", 2, "",
+                "minihost: --naming underscor: no way of naming called \"underscor\"; did you mean "
+                "underscore? (the ways: see --help)\n"},
            Case{"--fail PutName@9", 0,
                 "model Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n"
                 "  root R_root -1 0 0\n    bone R_a -2 0 0\n",

@@ -15,7 +15,9 @@ TEST(FaultOption, NamesTheCallsItHits) {
     const char* operation;
     std::uint64_t call;
     bool persistent;
+    xsihost::FaultMode mode = xsihost::FaultMode::Refuse;
   };
+  using xsihost::FaultMode;
   const Case cases[] = {
       {"PutName", "PutName", 1, true},  // without "@": every call
       {"PutName@1", "PutName", 1, false},
@@ -24,6 +26,11 @@ TEST(FaultOption, NamesTheCallsItHits) {
       {"SIObject::PutName@2", "SIObject::PutName", 2, false},
       {"DuplicateSymmetry", "DuplicateSymmetry", 1, true},
       {"PutName@999999999", "PutName", 999999999, false},  // nine digits, the most
+      {"DuplicateSymmetry:clear-selection", "DuplicateSymmetry", 1, true,
+       FaultMode::RefuseClearingSelection},
+      {"DeleteObj@2:select-other", "DeleteObj", 2, false, FaultMode::SucceedSelectingOther},
+      {"Application::ExecuteCommand@3+:after-running", "Application::ExecuteCommand", 3, true,
+       FaultMode::FailAfterRunning},
   };
   for (const Case& c : cases) {
     xsihost::Fault fault;
@@ -32,10 +39,16 @@ TEST(FaultOption, NamesTheCallsItHits) {
     EXPECT_EQ(fault.operation, c.operation) << c.value;
     EXPECT_EQ(fault.call, c.call) << c.value;
     EXPECT_EQ(fault.persistent, c.persistent) << c.value;
-    EXPECT_EQ(fault.mode, xsihost::FaultMode::Refuse) << c.value;
+    EXPECT_EQ(fault.mode, c.mode) << c.value;
   }
   xsihost::Fault fault;
   std::string error;
+  // Only a host command goes wrong another way, and only in the ways named.
+  for (const char* value : {"PutName:select-other", "DuplicateSymmetry:selectother",
+                            "DuplicateSymmetry:", "DuplicateSymmetry@0:after-running"}) {
+    EXPECT_FALSE(minihost::ParseFault(value, xsihost::FaultMode::Refuse, fault, error)) << value;
+  }
+  EXPECT_NE(error.find("a whole number"), std::string::npos) << error;
   EXPECT_FALSE(minihost::ParseFault("PutName@0", xsihost::FaultMode::Raise, fault, error));
   EXPECT_FALSE(minihost::ParseFault("PutName@1000000000", xsihost::FaultMode::Raise, fault, error));
   // The help names each operation once, by its method name alone.
@@ -48,7 +61,8 @@ TEST(FaultOption, NamesTheCallsItHits) {
 TEST(PrintingOptions, RefuseWhatTheyHaveNoUseFor) {
   const std::vector<std::string> runOptions[] = {{"--svg", "x.svg"},    {"--answer", "cancel"},
                                                  {"--select", "a"},     {"--no-select"},
-                                                 {"--fail", "PutName"}, {"--raise", "PutName"}};
+                                                 {"--fail", "PutName"}, {"--raise", "PutName"},
+                                                 {"--naming", "from2"}};
   for (const std::string printing : {"--info", "--version", "--list", "--help"}) {
     for (const std::vector<std::string>& run : runOptions) {
       std::vector<std::string> args{printing};

@@ -236,6 +236,8 @@ TEST_P(ExecuteRule, BuildsTheRenamedCopy) {
     xsihost::SetDialogResponder(Pick(c.value));
   EXPECT_EQ(Run().status, CStatus::OK);
   std::vector<std::string> log{"kelvane_Execute called"};
+  if (!c.numbered.empty())  // a rule that flips no name numbers every copy
+    log.push_back(kelvane_test::UnflippedLine("L_", "R_", c.select));
   for (const std::string& line : kelvane_test::NumberedLines(c.numbered))
     log.push_back(line);
   EXPECT_EQ(LogTexts(), log);

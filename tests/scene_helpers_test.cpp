@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "new_objects.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -32,6 +33,32 @@ TEST(CollectDescendants, ChildrenFirstThenEachChildsWholeList) {
 )");
   EXPECT_EQ(Names(kelvane::CollectDescendants(Object("root"))),
             (std::vector<std::string>{"A", "B", "A1", "A2", "A1x", "B1"}));
+}
+
+// The objects a command added among a parent's children: known where the old ones kept their
+// order, none where they did not (a host that reorders leaves no telling).
+TEST(NewObjects, AreWhatTheOldOnesInOrderLeaveOver) {
+  BuildScene("null A\nnull B\nnull C\nnull X\nnull Y\n");
+  struct Case {
+    std::string before;
+    std::string after;
+    std::vector<std::string> made;
+  };
+  const Case cases[] = {
+      {"AB", "ABX", {"X"}},      {"AB", "AXB", {"X"}},      {"AB", "XAB", {"X"}},
+      {"AB", "ABXY", {"X", "Y"}}, {"AB", "AB", {}},         {"", "X", {"X"}},
+      {"AB", "BAX", {}},          // reordered: no telling
+      {"ABC", "ACX", {}},         // an old one gone
+      {"ABC", "AB", {}},
+  };
+  for (const Case& c : cases) {
+    CRefArray before, after;
+    for (char name : c.before)
+      before.Add(Object(std::string(1, name)));
+    for (char name : c.after)
+      after.Add(Object(std::string(1, name)));
+    EXPECT_EQ(Names(kelvane::NewObjects(before, after)), c.made) << c.before << " " << c.after;
+  }
 }
 
 TEST(CollectDescendants, TakesEveryChildWhateverItsType) {

@@ -13,27 +13,32 @@
 
 namespace {
 
-using kelvane::KnownLength;
 using kelvane::SideToken;
 using kelvane::WideText;
 
-TEST(KnownLength, LeavesOutOnlyTheSuffixAndTheHostsNumber) {
+// A source's name is read off its copy's by where the suffix stands, whatever the host put
+// after it.
+TEST(SourcePart, EndsWhereTheSuffixBegins) {
   const WideText suffix(XSI::CString(L"rename_temp_suffix"));
   const std::pair<const wchar_t*, std::size_t> names[] = {
       {L"HandLeftrename_temp_suffix1", 8},
       {L"arename_temp_suffix12", 1},
-      {L"HandLeftrename_temp_suffix10", 8},  // a number with a 0 in it is the host's too
+      {L"HandLeftrename_temp_suffix_1", 8},  // the tails of other hosts
+      {L"HandLeftrename_temp_suffix 1", 8},
+      {L"HandLeftrename_temp_suffix(1)", 8},
+      {L"HandLeftrename_temp_suffix_copy", 8},
+      {L"HandLeftrename_temp_suffix001", 8},
       {L"rename_temp_suffix1", 0},
-      {L"Left_rename_temp_suffix", 5},   // no number after the suffix: the suffix goes alone
-      {L"Left_rename_temp_suffiy", 23},  // no suffix: the whole name
-      {L"Left2", 5},                     // a number, no suffix before it
-      {L"a-1", 3},                       // the number ends at a unit below '0'
-      {L"12", 2},                        // digits alone
-      {L"Left_arename_temp_suffiy1", 25},
+      {L"Left_rename_temp_suffix", 5},    // nothing after the suffix
+      {L"Left_rename_temp_suffiy", 23},   // no suffix: the whole name
+      {L"Left_RENAME_TEMP_SUFFIX1", 24},  // the suffix is matched exactly
+      {L"Left2", 5},
+      {L"arename_temp_suffix1rename_temp_suffix1", 1},  // the first occurrence
       {L"", 0},
   };
   for (const auto& [name, known] : names)
-    EXPECT_EQ(KnownLength(WideText(XSI::CString(name)), suffix), known) << xsihost::ToUtf8(name);
+    EXPECT_EQ(kelvane::SourcePart(WideText(XSI::CString(name)), suffix), known)
+        << xsihost::ToUtf8(name);
 }
 
 // The run's suffix is one that no source's name holds: the plain suffix where none holds its
@@ -49,10 +54,19 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
        "rename_temp_suffix_4_"},
       {{L"rename_temp_suffix_2_rename_temp_suffix_3_"}, "rename_temp_suffix_4_"},
       {{L"rename_temp_suffix_3_"}, "rename_temp_suffix_2_"},  // the lowest that none holds
+      {{L"L_aRENAME_TEMP_SUFFIX"}, "rename_temp_suffix_2_"},  // in any case of its letters
+      {{L"Rename_Temp_Suffix_2_", L"renamE_temp_suffix"}, "rename_temp_suffix_3_"},
+      {{L"L_arename_temp_suffiX@"}, "rename_temp_suffix_2_"},  // 'X', the last letter
+      {{L"L_a@ENAME_TEMP_SUFFIX"}, "rename_temp_suffix"},      // '@', one below 'A'
+      {{L"L_a[ename_temp_suffix"}, "rename_temp_suffix"},      // '[', one past 'Z'
+
       {{L"rename_temp_suffix_1_"}, "rename_temp_suffix_2_"},
       {{L"rename_temp_suffix_02_"}, "rename_temp_suffix_2_"},  // no variant: a leading 0
       {{L"rename_temp_suffix_2"}, "rename_temp_suffix_2_"},    // no variant: no closing "_"
       {{L"rename_temp_suffix_2x"}, "rename_temp_suffix_2_"},
+      {{L"rename_temp_suffix_2/_"}, "rename_temp_suffix_2_"},  // '/', one below '0'
+      {{L"rename_temp_suffix_2:_"}, "rename_temp_suffix_2_"},  // ':', one past '9'
+      {{L"rename_temp_suffix_29_"}, "rename_temp_suffix_2_"},
       {{L"rename_temp_suffix_2222222222_"}, "rename_temp_suffix_2_"},  // ten digits: no variant
       {{L"arename_temp_suffix_"}, "rename_temp_suffix_2_"},            // the "_" ends the name
       {{L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
@@ -70,29 +84,29 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
   }
 }
 
-TEST(SideToken, CountsWithinTheKnownUnitsOnly) {
+// The end of a name is an end, also where the run's tail followed it in the copy's name.
+TEST(SideToken, TheNamesEndIsAnEnd) {
   struct Case {
     const wchar_t* token;
     const wchar_t* name;
-    std::size_t known;
     bool counts;
     const char* replaced;  // every counted token replaced by "#"
   };
   const Case cases[] = {
-      {L"Left", L"HandLeftx1", 8, true, "Hand#x1"},  // the end of the known units is an end
-      {L"Left", L"HandLeftx1", 10, false, "HandLeftx1"},
-      {L"L_", L"xL_L_y", 6, true, "xL_#y"},
-      {L"L_", L"L_", 1, false, "L_"},  // a token running into the appended tail is none
-      {L"", L"L_arm", 5, false, "L_arm"},
-      {L"Left", L"", 0, false, ""},
+      {L"Left", L"HandLeft", true, "Hand#"},
+      {L"Left", L"HandLeftx1", false, "HandLeftx1"},
+      {L"L_", L"xL_L_y", true, "xL_#y"},
+      {L"L_", L"L", false, "L"},
+      {L"", L"L_arm", false, "L_arm"},
+      {L"Left", L"", false, ""},
   };
   const SideToken mark(XSI::CString(L"#"));
   for (const Case& c : cases) {
     SCOPED_TRACE(xsihost::ToUtf8(c.token) + " in " + xsihost::ToUtf8(c.name));
     const SideToken token((XSI::CString(c.token)));
     const WideText name((XSI::CString(c.name)));
-    EXPECT_EQ(token.CountsIn(name, c.known), c.counts);
-    EXPECT_EQ(xsihost::ToUtf8(token.ReplacedIn(name, c.known, mark)), c.replaced);
+    EXPECT_EQ(token.CountsIn(name), c.counts);
+    EXPECT_EQ(xsihost::ToUtf8(token.ReplacedIn(name, mark)), c.replaced);
   }
 }
 
@@ -116,7 +130,7 @@ TEST(SideToken, EachClassOfNeighbourEndsAtItsLetters) {
     const std::wstring text = prefix ? c.neighbour + token + L"arm" : L"Hand" + token + c.neighbour;
     SCOPED_TRACE(xsihost::ToUtf8(XSI::CString(text.c_str())));
     const WideText name((XSI::CString(text.c_str())));
-    EXPECT_EQ(SideToken(XSI::CString(c.token)).CountsIn(name, text.size()), c.counts);
+    EXPECT_EQ(SideToken(XSI::CString(c.token)).CountsIn(name), c.counts);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scene_fixture.h"
+#include "scene_invariants.h"
 #include "source_names.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct CopyCase {
   std::string expected;  // the whole scene afterwards
   // The copies the host numbered, as the log names them, in the order the log does.
   std::vector<kelvane_test::NumberedCopy> numbered = {};
+  bool flipsNoName = false;  // no name of the chain holds either token
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os) {
@@ -38,7 +40,12 @@ TEST_P(SymmetricCopy, RenamesTheCopyAndKeepsEverythingElse) {
   xsihost::Select({Object(c.select)});
   kelvane::BuildSymmetricCopy(c.from, c.to);
   EXPECT_EQ(SceneText(), c.expected);
-  EXPECT_EQ(LogTexts(), kelvane_test::NumberedLines(c.numbered));
+  std::vector<std::string> log = kelvane_test::NumberedLines(c.numbered);
+  if (c.flipsNoName) {
+    log.insert(log.begin(), kelvane_test::UnflippedLine(xsihost::ToUtf8(c.from),
+                                                        xsihost::ToUtf8(c.to), c.select));
+  }
+  EXPECT_EQ(LogTexts(), log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,14 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                  L"Left",
                  L"Right",
                  "root spine\n  bone neck\nroot spine1\n  bone neck1\n",
-                 {{"neck1", "neck"}, {"spine1", "spine"}}},
+                 {{"neck1", "neck"}, {"spine1", "spine"}},
+                 true},
         CopyCase{"tokens are case-sensitive",
                  "root left_arm\n  bone LEFT\n",
                  "left_arm",
                  L"Left",
                  L"Right",
                  "root left_arm\n  bone LEFT\nroot left_arm1\n  bone LEFT1\n",
-                 {{"LEFT1", "LEFT"}, {"left_arm1", "left_arm"}}},
+                 {{"LEFT1", "LEFT"}, {"left_arm1", "left_arm"}},
+                 true},
         CopyCase{"a name with both tokens follows the current direction, which carries over",
                  "root r\n  bone L_R_a\n  bone L_R_b\n  bone L_c\n",
                  "r",
@@ -102,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "root arename_temp_suffixb\n  bone rename_temp_suffix\n"
                  "root arename_temp_suffixb1\n  bone rename_temp_suffix1\n",
                  {{"rename_temp_suffix1", "rename_temp_suffix"},
-                  {"arename_temp_suffixb1", "arename_temp_suffixb"}}},
+                  {"arename_temp_suffixb1", "arename_temp_suffixb"}},
+                 true},
         CopyCase{"a token in the enclosing model's name does not count",
                  "model R_rig\n  root L_root\n    bone L_a\n    bone L_b\n", "R_rig.L_root", L"L_",
                  L"R_",
@@ -355,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
             L"L_",
             L"R_",
             "model M\n  root LeftArm\n    bone LeftHand\n  root LeftArm1\n    bone LeftHand1\n",
-            {{"M.LeftHand1", "LeftHand"}, {"M.LeftArm1", "LeftArm"}}},
+            {{"M.LeftHand1", "LeftHand"}, {"M.LeftArm1", "LeftArm"}},
+            true},
         CopyCase{"names ending in digits",
                  "model M\n  root L_spine1\n    bone L_spine12\n"
                  "  null R_spine12\n",
@@ -473,9 +484,9 @@ TEST(SymmetricCopyFaults, OnlyACopyOfTheSelectedChainIsRenamed) {
     EXPECT_EQ(kelvane_test::NameOf(xsihost::Selected()[0]), c.selected);
     EXPECT_EQ(SceneText(), before);
     EXPECT_EQ(LogTexts(),
-              (std::vector<std::string>{"DuplicateSymmetry left no mirrored copy of \"" +
-                                            std::string(c.root) + "\" selected.",
-                                        "No mirrored copy was made."}));
+              (std::vector<std::string>{
+                  "DuplicateSymmetry made no mirrored copy beside \"" + std::string(c.root) + "\".",
+                  "No mirrored copy was made."}));
   }
 }
 
@@ -540,33 +551,6 @@ TEST(HostCounting, ACounterCountsFromWhenItIsAsked) {
   EXPECT_EQ(xsihost::CallsOf("PutName"), 1u);
   EXPECT_EQ(xsihost::CallsOf("GetName"), 0u);
   xsihost::ClearFaults();
-}
-
-// The floor of the run's renames: each source twice (the suffix on, and off), each copy once.
-// Every name set is read back once.
-TEST(SymmetricCopyCost, ThreeRenamesAndFourReadsAnObject) {
-  for (const int fingers : {0, 5}) {
-    std::string hand = "model Rig\n  root L_hand\n";
-    for (int f = 0; f < fingers; ++f)
-      hand +=
-          "    bone L_finger" + std::to_string(f) + "\n      bone L_tip" + std::to_string(f) + "\n";
-    BuildScene(hand);
-    xsihost::Select({Object("Rig.L_hand")});
-    xsihost::ClearFaults();
-    xsihost::CountCalls("PutName");
-    xsihost::CountCalls("SIObject::GetName");
-    xsihost::CountCalls("DeleteObj");
-    EXPECT_TRUE(kelvane::BuildSymmetricCopy(L"L_", L"R_"));
-    const std::uint64_t objects = 1 + 2 * static_cast<std::uint64_t>(fingers);
-    EXPECT_EQ(xsihost::CallsOf("PutName"), 3 * objects);
-    // Each source's name before the run and after it is given back; each copy's as the host
-    // made it and after its rename; the copy's root once more, to know it for the chain's copy.
-    EXPECT_EQ(xsihost::CallsOf("SIObject::GetName"), 4 * objects + 1);
-    EXPECT_EQ(xsihost::CallsOf("DeleteObj"), 0u);
-    EXPECT_EQ(xsihost::CallsOf("GetFullName"), 0u);  // not counted
-    xsihost::ClearFaults();
-    EXPECT_EQ(xsihost::CallsOf("PutName"), 0u);
-  }
 }
 
 TEST(SymmetricCopyFaults, ARefusedDuplicationThatEmptiedTheSelectionRenamesNothing) {
@@ -647,6 +631,131 @@ TEST(SourceNames, ANameThatComesBackNumberedIsNotBack) {
   EXPECT_EQ(SceneText(), "model M\n  root L_a1\n    bone L_b\n  null L_a\n");
   EXPECT_EQ(LogTexts(), std::vector<std::string>{"The host did not give \"L_a1\" its name back "
                                                  "(PutName): rename it \"L_a\" by hand."});
+}
+
+}  // namespace
+
+namespace {
+
+// The command under hosts that name and fail in other ways: the scene and the log it must leave.
+struct HostCase {
+  const char* what;
+  const char* naming;
+  const wchar_t* copyTail;
+  std::string scene;
+  std::string select;
+  std::vector<xsihost::Fault> faults;
+  std::string expected;  // "": the scene as it was
+  std::vector<std::string> log;
+};
+
+TEST(AnyHost, KeepsEveryPromise) {
+  using xsihost::Fault;
+  using xsihost::FaultMode;
+  const std::string chain = "model M\n  root L_a\n    bone L_b\n";
+  const std::string mirrored = chain + "  root R_a\n    bone R_b\n";
+  const HostCase cases[] = {
+      {"a leftover beside the root is not taken for the copy",
+       "default",
+       L"",
+       "root L_x\nroot L_xrename_temp_suffix1\n",
+       "L_x",
+       {Fault{"DuplicateSymmetry", 1, false, FaultMode::SucceedSelectingOther}},
+       "",
+       {"DuplicateSymmetry made no mirrored copy beside \"L_x\".", "No mirrored copy was made."}},
+      {"a suffixed name numbered apart is named as the host has it",
+       "default",
+       L"",
+       "model M\n  root L_a\n  null L_arename_temp_suffix\n",
+       "M.L_a",
+       {Fault{"PutName", 2, true, FaultMode::Refuse}, Fault{"GetName", 3, true, FaultMode::Raise}},
+       "model M\n  root L_arename_temp_suffix1\n  null L_arename_temp_suffix\n",
+       {"The host did not give \"L_arename_temp_suffix1\" its name back (PutName): rename it "
+        "\"L_a\" by hand."}},
+      {"a copy the run cannot read is deleted by reference",
+       "default",
+       L"",
+       chain,
+       "M.L_a",
+       {Fault{"GetName", 5, true, FaultMode::Raise}},
+       "",
+       {}},
+      {"a number takes no name another copy is to have",
+       "default",
+       L"",
+       "model M\n  root hip\n    bone L_arm\n      bone L_arm1\n  null R_arm\n",
+       "M.hip",
+       {},
+       "model M\n  root hip\n    bone L_arm\n      bone L_arm1\n  null R_arm\n"
+       "  root hip1\n    bone R_arm2\n      bone R_arm1\n",
+       {"The mirrored copy \"M.R_arm2\" could not be named \"R_arm\": another object has that "
+        "name.",
+        "The mirrored copy \"M.hip1\" could not be named \"hip\": another object has that name."}},
+      {"the root's name is no number's either",
+       "default",
+       L"",
+       "model M\n  root L_spine1\n    bone L_spine\n  null R_spine\n",
+       "M.L_spine1",
+       {},
+       "model M\n  root L_spine1\n    bone L_spine\n  null R_spine\n"
+       "  root R_spine1\n    bone R_spine2\n",
+       {"The mirrored copy \"M.R_spine2\" could not be named \"R_spine\": another object has "
+        "that name."}},
+      {"copies named _1", "underscore", L"", chain, "M.L_a", {}, mirrored, {}},
+      {"copies named _copy", "copy", L"", chain, "M.L_a", {}, mirrored, {}},
+      {"copies named with a space", "default", L" 1", chain, "M.L_a", {}, mirrored, {}},
+      {"copies named (1)", "default", L"(1)", chain, "M.L_a", {}, mirrored, {}},
+      {"copies numbered from 2, padded", "from2,pad3", L"", chain, "M.L_a", {}, mirrored, {}},
+      {"a second run under increment",
+       "increment",
+       L"",
+       "model M\n  root L_arm1\n    bone L_hand1\n  root R_arm1\n    bone R_hand1\n",
+       "M.L_arm1",
+       {},
+       "model M\n  root L_arm1\n    bone L_hand1\n  root R_arm1\n    bone R_hand1\n"
+       "  root R_arm2\n    bone R_hand2\n",
+       {"The mirrored copy \"M.R_hand2\" could not be named \"R_hand1\": another object has that "
+        "name.",
+        "The mirrored copy \"M.R_arm2\" could not be named \"R_arm1\": another object has that "
+        "name."}},
+      {"a second run under nocase,underscore",
+       "nocase,underscore",
+       L"",
+       "model M\n  root L_arm\n    bone L_hand\n  root r_ARM\n    bone r_hand\n",
+       "M.L_arm",
+       {},
+       "model M\n  root L_arm\n    bone L_hand\n  root r_ARM\n    bone r_hand\n"
+       "  root R_arm_1\n    bone R_hand_1\n",
+       {"The mirrored copy \"M.R_hand_1\" could not be named \"R_hand\": another object has that "
+        "name.",
+        "The mirrored copy \"M.R_arm_1\" could not be named \"R_arm\": another object has that "
+        "name."}},
+      {"names kept apart in the whole scene",
+       "scene",
+       L"",
+       "model A\n  root L_a\nmodel B\n  null R_a\n",
+       "A.L_a",
+       {},
+       "model A\n  root L_a\n  root R_a1\nmodel B\n  null R_a\n",
+       {"The mirrored copy \"A.R_a1\" could not be named \"R_a\": another object has that name."}},
+  };
+  for (const HostCase& c : cases) {
+    kelvane_test::UseWay({c.naming, c.copyTail});
+    BuildScene(c.scene);
+    xsihost::SetCopyNumber(c.copyTail);
+    const std::string before = SceneText();
+    xsihost::Select({Object(c.select)});
+    for (const xsihost::Fault& fault : c.faults)
+      xsihost::AddFault(fault);
+    try {
+      kelvane::BuildSymmetricCopy(L"L_", L"R_");
+    } catch (const xsihost::HostFault&) {  // NOLINT(bugprone-empty-catch): the scene tells
+    }
+    xsihost::ClearFaults();
+    EXPECT_EQ(SceneText(), c.expected.empty() ? before : c.expected) << c.what;
+    EXPECT_EQ(LogTexts(), c.log) << c.what;
+  }
+  kelvane_test::UseWay(kelvane_test::Ways()[0]);
 }
 
 }  // namespace

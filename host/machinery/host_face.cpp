@@ -51,7 +51,7 @@ void Reset() {
   state.logListener = nullptr;
   state.responder = nullptr;
   state.refusedCommands.clear();
-  state.copyNumber = L"1";
+  state.copyNumber = CString();
   theCounting = Counting();
   state.faults.clear();
   state.fired.clear();
@@ -305,6 +305,15 @@ bool SetParameterValue(const CRef& property, const CString& scriptName, const CV
 
 void SetCopyNumber(const CString& number) {
   Host().copyNumber = number;
+}
+
+void SetNaming(const Naming& naming) {
+  Host().naming = naming;
+  RehashNames();
+}
+
+Naming CurrentNaming() {
+  return Host().naming;
 }
 
 const std::vector<CommandCall>& CommandCalls() {

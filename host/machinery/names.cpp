@@ -1,5 +1,7 @@
 #include "names.h"
 
+#include <xsihost/text.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,8 +19,33 @@ namespace {
 // A name's hash as the table keeps it: 32 bits, whose low ones give its place (the table is
 // never longer than 2^32), so that neither growing the table nor closing a gap reads an
 // object's record, and a probe reads one only for a name that is likely its own.
+// Under "nocase" names that differ only in ASCII case hash alike.
 std::uint32_t NameHash(const CString& name) {
-  return static_cast<std::uint32_t>(Representation::Hash(name));
+  if (!Host().naming.ignoreCase)
+    return static_cast<std::uint32_t>(Representation::Hash(name));
+  std::u16string units = Representation::Units(name);
+  for (char16_t& unit : units) {
+    if (unit >= u'A' && unit <= u'Z')
+      unit = static_cast<char16_t>(unit - u'A' + u'a');
+  }
+  return static_cast<std::uint32_t>(Representation::Hash(Representation::FromUnits(units)));
+}
+
+char16_t Folded(char16_t unit) {
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+// Whether the host holds `a` and `b` for one name.
+bool SameName(const CString& a, const CString& b) {
+  if (!Host().naming.ignoreCase)
+    return a == b;
+  if (a.Length() != b.Length())
+    return false;
+  for (XSI::ULONG i = 0; i < a.Length(); ++i) {
+    if (Folded(a[i]) != Folded(b[i]))
+      return false;
+  }
+  return true;
 }
 
 constexpr NameEntry kEmpty{kNone, 0};
@@ -56,8 +83,10 @@ bool Taken(const Object& object, const CString& name, std::uint32_t hash) {
     if (state.names[i].hash != hash || state.names[i].slot == object.self)
       continue;
     const Object& other = state.At(state.names[i].slot);
-    if (!(other.name == name))
+    if (!SameName(other.name, name))
       continue;
+    if (state.naming.wholeScene)
+      return true;
     if (!modelKnown) {
       model = ModelOf(object);
       modelKnown = true;
@@ -77,10 +106,37 @@ void Hold(Object& object, const CString& name, std::uint32_t hash) {
   ++state.namesHeld;
 }
 
-// `base` followed by the lowest number from 1 up that no other object of `object`'s model holds.
+// `number` in decimal, with leading zeros up to `digits` digits.
+CString Decimal(std::uint64_t number, unsigned digits) {
+  std::string text = std::to_string(number);
+  if (text.size() < digits)
+    text.insert(0, digits - text.size(), '0');
+  return Representation::FromBytes(text);
+}
+
+// How many decimal digits `name` ends in; a run too long to be a number counts as none.
+std::size_t TrailingDigits(const CString& name) {
+  std::size_t count = 0;
+  while (count < name.Length() && name[name.Length() - 1 - count] >= u'0' &&
+         name[name.Length() - 1 - count] <= u'9')
+    ++count;
+  return count <= 18 ? count : 0;
+}
+
+// `base` numbered as the host's way says, with the lowest number that no other object holds:
+// "N1" (from 1), "N2" (from2), "N_1" (underscore), "N001" (pad3); under "increment" a base that
+// ends in digits has them raised instead ("arm1" gives "arm2").
 void NumberApart(Object& object, const CString& base) {
-  for (std::uint64_t number = 1;; ++number) {
-    const CString name = base + Representation::FromBytes(std::to_string(number));
+  const Naming& naming = Host().naming;
+  CString stem = naming.underscore ? base + L"_" : base;
+  std::uint64_t number = naming.firstNumber;
+  if (const std::size_t digits = naming.increment ? TrailingDigits(base) : 0) {
+    const XSI::ULONG at = base.Length() - static_cast<XSI::ULONG>(digits);
+    stem = Representation::FromUnits(Representation::Units(base).substr(0, at));
+    number = std::stoull(ToUtf8(Representation::From(base, at))) + 1;
+  }
+  for (;; ++number) {
+    const CString name = stem + Decimal(number, naming.digits);
     const std::uint32_t hash = NameHash(name);
     if (!Taken(object, name, hash)) {
       Hold(object, name, hash);
@@ -154,13 +210,28 @@ void NameApart(Object& object, const CString& wanted) {
     Hold(object, wanted, hash);
 }
 
-void NameCopy(Object& copy, const CString& original, const CString& number) {
-  const CString wanted = original + number;
-  const std::uint32_t hash = NameHash(wanted);
-  if (Taken(copy, wanted, hash))
+void NameCopy(Object& copy, const CString& original, const CString& tail) {
+  const Naming& naming = Host().naming;
+  if (tail.Length() == 0 && !naming.copyTail) {
     NumberApart(copy, original);
-  else
+    return;
+  }
+  const CString wanted = original + (tail.Length() != 0 ? tail : CString(L"_copy"));
+  const std::uint32_t hash = NameHash(wanted);
+  if (!Taken(copy, wanted, hash))
     Hold(copy, wanted, hash);
+  else
+    NumberApart(copy, tail.Length() != 0 ? original : wanted);
+}
+
+void RehashNames() {
+  State& state = Host();
+  std::vector<NameEntry> table(state.names.size(), kEmpty);
+  for (const NameEntry& entry : state.names) {
+    if (entry.slot != kNone)
+      Insert(table, NameEntry{entry.slot, NameHash(state.At(entry.slot).name)});
+  }
+  state.names.swap(table);
 }
 
 void ForgetName(const Object& object) {

@@ -4,8 +4,9 @@
 // bookkeeping keep whatever names they are given. Private to the machinery.
 //
 // An object that is created or renamed under a name that another scene object of its model
-// holds gets instead that name followed by the lowest number from 1 up that none holds:
-// "L_arm" beside another "L_arm" becomes "L_arm1", or "L_arm2" when "L_arm1" is taken too.
+// holds gets instead that name numbered as the host's way says (xsihost::Naming): by default
+// followed by the lowest number from 1 up that none holds: "L_arm" beside another "L_arm"
+// becomes "L_arm1", or "L_arm2" when "L_arm1" is taken too.
 #pragma once
 
 #include <xsi_string.h>
@@ -20,10 +21,13 @@ namespace xsihost::machinery {
 void NameApart(Object& object, const XSI::CString& wanted);
 
 // Names `copy`, a new scene object already in its owner's list and not named yet, for the copy of
-// an object named `original`: `original` followed by `number` where no other scene object of its
-// model holds that, otherwise `original` followed by the lowest number from 1 up that none
-// holds.
-void NameCopy(Object& copy, const XSI::CString& original, const XSI::CString& number);
+// an object named `original`: `original` followed by `tail` where `tail` is given and no other
+// object holds that; otherwise as the host's way names a duplicate (names.cpp's NumberApart of
+// `original`, or of `original` followed by "_copy" under the "copy" way).
+void NameCopy(Object& copy, const XSI::CString& original, const XSI::CString& tail);
+
+// Files every held name again after the way of comparing names changed (SetNaming).
+void RehashNames();
 
 // Takes a scene object's name out of the names kept apart, before the object is freed or
 // renamed. Does nothing for an object whose name was never kept (another kind).

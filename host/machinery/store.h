@@ -132,7 +132,8 @@ struct State {
   std::function<void(const LogEntry&)> logListener;
   DialogResponder responder;
   std::vector<XSI::CString> refusedCommands;
-  XSI::CString copyNumber = L"1";
+  XSI::CString copyNumber;  // empty: the naming way decides
+  Naming naming;
 
   // The armed faults (the count of operations is machinery.h's theCounting), each with the number
   // of matching calls it has seen.

@@ -1,7 +1,9 @@
 // A plain model of the kelvane command, written from its rules apart from the plug-in, on
 // std::u16string and recursion: given the scene before a run, the selected object, the user's
-// answer and the faults the host fired, it gives the exact scene after the run. The fault sweep
-// and fuzz_command compare the host's scene with it after every run.
+// answer and the faults the host fired, it gives the scene the run must leave, each copy named by
+// the rule; Compare() then allows only what the promises allow beside it (a copy numbered apart
+// where an object may hold its name, what the log says was left). The fault sweep and
+// fuzz_command compare the host's scene with it after every run.
 //
 // What it promises, and nothing of how the command gets there:
 // - Nothing changes unless the first selected object is a chain root (type "root") and the
@@ -16,9 +18,11 @@
 //   last: a copy whose source's name holds the second token exchanges the two tokens (for it
 //   and the copies after it); then every first token becomes the second. A token counts only
 //   where it stands as one: "L_" with no ASCII letter before it, "Left" with no lowercase ASCII
-//   letter after it. Only where another object of its model holds that name may a copy carry
-//   the host's number after it instead, and then the log names the copy by its full name and
-//   the name it could not have.
+//   letter after it. Only where that name is held by an object that was there before the run,
+//   or by another copy whose name by the rule it is, may a copy carry the host's number instead
+//   (as the host's way of naming numbers it: xsihost::Naming), and then the log names the copy
+//   by its full name and the name it could not have. Names are kept apart as the host's way
+//   says: per model or in the whole scene, exactly or without regard to ASCII case.
 // - What the log says was left behind when the host refused to undo a run is allowed on top.
 #pragma once
 
@@ -170,11 +174,19 @@ inline std::u16string ReplaceTokens(const std::u16string& name, const std::u16st
   return out;
 }
 
+// Whether `fault` is "InspectObj" reporting success without showing the dialog: the plug-in
+// cannot tell, and takes the rule's default as confirmed.
+inline bool DialogSkipped(const xsihost::FaultReport& fault) {
+  return fault.command == "InspectObj" && fault.mode == xsihost::FaultMode::SucceedSelectingOther;
+}
+
 // Whether a run whose host fired these faults completes.
 inline bool Completes(const std::vector<xsihost::FaultReport>& faults) {
   for (const xsihost::FaultReport& fault : faults) {
     if (fault.mode == xsihost::FaultMode::Raise)
       return false;
+    if (DialogSkipped(fault))
+      continue;
     const std::string method = fault.operation.substr(fault.operation.rfind(':') + 1);
     if (method == "PutName" || method == "AddProperty" || method == "AddParameter" ||
         method == "AddEnumControl")
@@ -226,25 +238,68 @@ inline void Descendants(Node& node, std::vector<Node*>& out) {
 // No two scene objects of one model share a name. An object's model is its nearest enclosing
 // model, the scene root for one outside any.
 
-// Whether an object of the names that `owner`'s list belongs to, other than `self`, is named
-// `name`: the objects below `owner` down to the next models (which are among them themselves).
-inline bool HeldBelow(const Node& owner, const Node* self, const std::u16string& name) {
+// Whether the host's way holds `a` and `b` for one name.
+inline bool SameName(const std::u16string& a, const std::u16string& b) {
+  if (!xsihost::CurrentNaming().ignoreCase)
+    return a == b;
+  const auto fold = [](char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
+}
+
+// Whether an object below `owner` other than `self` is named `name` and may hold it: one that
+// was there before the run (in `old`), or a new one in `rightful` (whose name is the one the
+// rule gives it). Below `owner` down to the next models (which are among them themselves), or
+// the whole scene where the host keeps names apart in it.
+template <typename Old, typename Rightful>
+bool HeldBelow(const Node& owner, const Node* self, const std::u16string& name, const Old& old,
+               const Rightful& rightful) {
   for (const Node& c : owner.children) {
-    if (&c != self && c.name == name)
+    if (&c != self && SameName(c.name, name) && (old.count(c.id) != 0 || rightful.count(&c) != 0))
       return true;
-    if (c.type != u"model" && HeldBelow(c, self, name))
+    if ((c.type != u"model" || xsihost::CurrentNaming().wholeScene) &&
+        HeldBelow(c, self, name, old, rightful))
       return true;
   }
   return false;
 }
 
-// `name` is `base` followed by a number the host gives: digits, the first not 0.
+inline bool AllDigits(const std::u16string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+inline std::uint64_t Value(const std::u16string& digits) {
+  std::uint64_t value = 0;
+  for (char16_t c : digits)
+    value = 10 * value + static_cast<std::uint64_t>(c - u'0');
+  return value;
+}
+
+// `name` is `base` with a number the host's way gives a taken name: `base`, "_" under
+// "underscore", and digits (at least three under "pad3", no other leading 0), from the way's
+// first number up; under "increment", a `base` ending in digits may have them raised instead.
 inline bool IsNumbered(const std::u16string& name, const std::u16string& base) {
-  if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0 ||
-      name[base.size()] == u'0')
+  const xsihost::Naming naming = xsihost::CurrentNaming();
+  const std::u16string stem = naming.underscore ? base + u"_" : base;
+  if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0) {
+    const std::u16string digits = name.substr(stem.size());
+    const bool padded = digits.size() == naming.digits || digits[0] != u'0';
+    if (AllDigits(digits) && digits.size() <= 18 && padded && digits.size() >= naming.digits &&
+        Value(digits) >= naming.firstNumber)
+      return true;
+  }
+  std::size_t end = base.size();
+  while (end > 0 && base[end - 1] >= u'0' && base[end - 1] <= u'9')
+    --end;
+  if (!naming.increment || end == base.size() || base.size() - end > 18 ||
+      name.compare(0, end, base, 0, end) != 0)
     return false;
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()), name.end(),
-                     [](char16_t c) { return c >= u'0' && c <= u'9'; });
+  const std::u16string raised = name.substr(std::min(end, name.size()));
+  return AllDigits(raised) && raised.size() <= 18 && Value(raised) > Value(base.substr(end));
 }
 
 // The mirror image of `from` as a new object, with its hierarchy: x negated, type, position and
@@ -276,7 +331,8 @@ inline std::map<const Node*, std::u16string> NamesByTheRule(Node& root, std::u16
 }
 
 struct Run {
-  std::uint64_t selected = 0;     // the first selected object; 0 for nothing
+  std::uint64_t selected = 0;  // the first selected object; 0 for nothing
+  // (The rule of a dialog that "InspectObj" skipped is the default, "Left,Right".)
   std::optional<XSI::LONG> rule;  // the confirmed rule value (4: "Left,Right"); none: cancelled
   std::vector<xsihost::FaultReport> faults;
 };
@@ -290,13 +346,14 @@ inline Prediction Predict(const Node& before, const Run& run) {
   Prediction prediction{before, false};
   const Node* parent = nullptr;
   const Node* root = FindNode(before, run.selected, &parent);
-  if (root == nullptr || root->isProperty || root->type != u"root" || !run.rule ||
+  const bool skipped = std::any_of(run.faults.begin(), run.faults.end(), DialogSkipped);
+  if (root == nullptr || root->isProperty || root->type != u"root" || (!run.rule && !skipped) ||
       !Completes(run.faults)) {
     return prediction;
   }
   Node* copyParent = parent == &before ? &prediction.scene : FindNode(prediction.scene, parent->id);
   Node* sourceRoot = FindNode(prediction.scene, run.selected);
-  const bool left = *run.rule == 4;
+  const bool left = skipped || *run.rule == 4;
   const auto names = NamesByTheRule(*sourceRoot, left ? u"Left" : u"L_", left ? u"Right" : u"R_");
   Node copy = MirroredCopy(*sourceRoot, names);
   copyParent->children.push_back(std::move(copy));
@@ -369,8 +426,7 @@ inline LeftOvers ReadLeftOvers() {
     } else if (Between(text, "The host did not give \"", "\" by hand.", inner) &&
                Pair(inner, "\" its name back (PutName): rename it \"", pair)) {
       left.names.push_back(pair);
-    } else if (Between(text, "The mirrored copy \"",
-                       "\": another object of its model has that name.", inner) &&
+    } else if (Between(text, "The mirrored copy \"", "\": another object has that name.", inner) &&
                Pair(inner, "\" could not be named \"", pair)) {
       left.numbered.push_back(pair);
     }
@@ -398,10 +454,25 @@ struct Place {
   const Node* model;
   std::u16string models;
   std::vector<const Node*> path;
+  const Node* scene;                      // the whole scene
+  const Ids* old;                         // the objects that were there before the run
+  const std::set<const Node*>* rightful;  // the new objects named as the rule names them
 };
 
+// The new objects of `actual` whose names are the ones `expected` gives them, where both hold
+// the same objects in the same places.
+inline void CollectRightful(const Node& expected, const Node& actual,
+                            std::set<const Node*>& rightful) {
+  if (expected.id == 0 && expected.name == actual.name)
+    rightful.insert(&actual);
+  if (expected.children.size() != actual.children.size())
+    return;
+  for (std::size_t i = 0; i < expected.children.size(); ++i)
+    CollectRightful(expected.children[i], actual.children[i], rightful);
+}
+
 // Whether a name that differs from the expected one is one that the log accounts for: a source
-// the log says was left so, or a new copy the host numbered because another object of its model
+// the log says was left so, or a new copy the host numbered because an object that may hold it
 // holds the name the rule gives it, which the log names.
 inline bool Accounted(const Node& expected, const Node& actual, const Place& place,
                       LeftOvers& left) {
@@ -422,8 +493,9 @@ inline bool Accounted(const Node& expected, const Node& actual, const Place& pla
     left.allowedSuffixed.erase(allowed);
     return true;
   }
+  const Node& names = xsihost::CurrentNaming().wholeScene ? *place.scene : *place.model;
   if (expected.id != 0 || !IsNumbered(actual.name, expected.name) ||
-      !HeldBelow(*place.model, &actual, expected.name))
+      !HeldBelow(names, &actual, expected.name, *place.old, *place.rightful))
     return false;
   return erase(left.numbered, {place.models + actual.name, expected.name}) || left.numberedUnsaid;
 }
@@ -460,7 +532,7 @@ inline void Diff(const Node& expected, const Node& actual, const Ids& old, LeftO
     return;
   }
   // Below a model, its own objects' names are kept apart from the others'.
-  Place below{place.model, place.models, place.path};
+  Place below = place;
   if (actual.type == u"model" && place.path.size() > 0) {
     below.model = &actual;
     below.models += actual.name + u".";
@@ -541,7 +613,9 @@ inline std::string Compare(const Node& expected, const Node& before, const Run& 
       left.allowedSuffixed.push_back(source->name);
     removeProperty();
   }
-  Place place{&actual, u"", {}};
+  std::set<const Node*> rightful;
+  CollectRightful(expected, actual, rightful);
+  Place place{&actual, u"", {}, &actual, &old, &rightful};
   Diff(expected, actual, old, left, place, failures);
   const auto text = [](const std::u16string& name) {
     return xsihost::ToUtf8(xsihost::FromUnits(name));

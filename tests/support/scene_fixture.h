@@ -81,9 +81,16 @@ inline std::vector<std::string> NumberedLines(const std::vector<NumberedCopy>& n
   std::vector<std::string> lines;
   for (const auto& [copy, wanted] : numbered) {
     lines.push_back("The mirrored copy \"" + copy + "\" could not be named \"" + wanted +
-                    "\": another object of its model has that name.");
+                    "\": another object has that name.");
   }
   return lines;
+}
+
+// The line of a run whose rule `from`,`to` flipped no name of the chain of `root` (a full name).
+inline std::string UnflippedLine(const std::string& from, const std::string& to,
+                                 const std::string& root) {
+  return "The rule \"" + from + "," + to + "\" flipped no name: no name of \"" + root +
+         "\" or below it holds \"" + from + "\" or \"" + to + "\".";
 }
 
 }  // namespace kelvane_test

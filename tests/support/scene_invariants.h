@@ -3,9 +3,11 @@
 #pragma once
 
 #include <xsihost/host.h>
+#include <xsihost/text.h>
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kelvane_test {
@@ -21,6 +23,40 @@ inline std::set<std::uint64_t> ChainOf(const XSI::CRef& root) {
     pending.insert(pending.end(), info.children.begin(), info.children.end());
   }
   return chain;
+}
+
+// A way the host may keep names apart, as the tests run the command under each: a naming of the
+// stand-in (xsihost::Naming, by its words) and a fixed text after a duplicate's name where the
+// host has one (empty: the naming's own).
+struct Way {
+  const char* words;
+  const wchar_t* copyTail;
+};
+
+// Every way: each word alone, combinations of them, and the tails other hosts give.
+inline const std::vector<Way>& Ways() {
+  static const std::vector<Way> ways = {
+      {"default", L""},         {"from2", L""},        {"underscore", L""},
+      {"nocase", L""},          {"scene", L""},        {"copy", L""},
+      {"increment", L""},       {"pad3", L""},         {"from2,underscore", L""},
+      {"pad3,underscore", L""}, {"nocase,scene", L""}, {"increment,underscore", L""},
+      {"default", L" 1"},       {"default", L"(1)"},   {"default", L"_1"}};
+  return ways;
+}
+
+// Sets `way` in the host: the naming from now on, the duplicate's tail until the next Reset().
+inline void UseWay(const Way& way) {
+  xsihost::Naming naming;
+  std::string error;
+  xsihost::ParseNaming(way.words, naming, error);
+  xsihost::SetNaming(naming);
+  xsihost::SetCopyNumber(way.copyTail);
+}
+
+inline std::string WayText(const Way& way) {
+  return std::string("naming ") + way.words +
+         (*way.copyTail != 0 ? ", copies named with \"" + xsihost::ToUtf8(way.copyTail) + "\""
+                             : std::string());
 }
 
 }  // namespace kelvane_test

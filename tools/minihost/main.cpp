@@ -352,6 +352,8 @@ bool LoadPlugin(const minihost::Options& options, xsihost::PluginLoader& plugin)
 }
 
 int Run(const minihost::Options& options) {
+  // The host's way of keeping names apart holds from the scene's first object on.
+  xsihost::SetNaming(options.naming.value_or(xsihost::Naming()));
   ReadScene scene;
   if (const int status = ReadIntoHost(options, scene); status != kRan)
     return status;

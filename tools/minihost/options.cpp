@@ -27,12 +27,23 @@ Options (each OPTION VALUE may also be written OPTION=VALUE; "--" ends the optio
                       (case and blanks around it do not matter; default: ask on the
                       terminal, or take the default item when standard input is not a
                       terminal)
-  --fail OP[@K[+]]    make the host refuse OP: every call, the K-th call of the run
+  --fail OP[@K[+]][:HOW]
+                      make the host refuse OP: every call, the K-th call of the run
                       (@K), or the K-th and every later one (@K+); repeatable. OP is
                       a host operation by its SDK method name (PutName, GetName,
                       ExecuteCommand, AddProperty, ...) or a host command's name
-                      (DuplicateSymmetry, DeleteObj, InspectObj)
+                      (DuplicateSymmetry, DeleteObj, InspectObj). A host command may
+                      go wrong another way (HOW): clear-selection (refuses and leaves
+                      nothing selected), select-other (reports success, does nothing,
+                      selects another object), after-running (does its work, then
+                      reports failure)
   --raise OP[@K[+]]   the same, but the operation raises an exception
+  --naming WAY[,WAY...]
+                      how the host numbers a name that another object holds: default
+                      (N1, N2, ... per model), from2 (N2, N3, ...), underscore (N_1),
+                      nocase (names equal but for ASCII case are one), scene (names
+                      kept apart in the whole scene), copy (a duplicate of N is
+                      N_copy), increment (arm1 taken gives arm2), pad3 (N001)
   --svg FILE.svg      also draw the scene after the run as an SVG picture (a file whose
                       name ends in .svg: not "-", since standard output carries the scene)
   --list              print each object's full name and type, one a line, and exit
@@ -85,11 +96,10 @@ bool CheckConflicts(Options& options, std::string& error) {
   // --info, --list and --version each print one thing and exit: they take nothing of a run.
   const std::pair<bool, const char*> exits[] = {
       {options.version, "--version"}, {options.info, "--info"}, {options.list, "--list"}};
-  const std::pair<bool, const char*> runOnly[] = {{options.svg.has_value(), "--svg"},
-                                                  {options.answer.has_value(), "--answer"},
-                                                  {!options.select.empty(), "--select"},
-                                                  {options.noSelect, "--no-select"},
-                                                  {!options.faults.empty(), "--fail/--raise"}};
+  const std::pair<bool, const char*> runOnly[] = {
+      {options.svg.has_value(), "--svg"},          {options.answer.has_value(), "--answer"},
+      {!options.select.empty(), "--select"},       {options.noSelect, "--no-select"},
+      {!options.faults.empty(), "--fail/--raise"}, {options.naming.has_value(), "--naming"}};
   const char* exiting = nullptr;
   for (const auto& [given, name] : exits) {
     if (!given)
@@ -147,9 +157,52 @@ std::string Usage() {
   return text + "\n";
 }
 
-bool ParseFault(const std::string& value, xsihost::FaultMode mode, xsihost::Fault& fault,
+namespace {
+
+// The ways --fail's ":HOW" names, and the fault mode of each.
+const std::pair<const char*, xsihost::FaultMode> kHows[] = {
+    {"clear-selection", xsihost::FaultMode::RefuseClearingSelection},
+    {"select-other", xsihost::FaultMode::SucceedSelectingOther},
+    {"after-running", xsihost::FaultMode::FailAfterRunning}};
+
+// Whether `operation` runs a host command: the command's name or ExecuteCommand.
+bool IsHostCommand(const std::string& operation) {
+  return operation == "DuplicateSymmetry" || operation == "DeleteObj" ||
+         operation == "InspectObj" || operation == "ExecuteCommand" ||
+         operation == "Application::ExecuteCommand";
+}
+
+// Reads the ":HOW" at the end of --fail's `value` into `mode`; false with `error` set.
+bool ParseHow(const std::string& value, std::string::size_type colon, xsihost::FaultMode& mode,
+              std::string& error) {
+  const std::string how = value.substr(colon + 1);
+  for (const auto& [word, meant] : kHows) {
+    if (how == word) {
+      mode = meant;
+      return true;
+    }
+  }
+  std::vector<std::string> words;
+  for (const auto& known : kHows)
+    words.emplace_back(known.first);
+  error = "--fail " + Excerpt(value) + ": a host command goes wrong as clear-selection, " +
+          "select-other or after-running, not '" + Excerpt(how) + "'" +
+          DidYouMean(Closest(how, words, 3));
+  return false;
+}
+
+}  // namespace
+
+bool ParseFault(const std::string& given, xsihost::FaultMode mode, xsihost::Fault& fault,
                 std::string& error) {
   const std::string option = mode == xsihost::FaultMode::Raise ? "--raise" : "--fail";
+  // (The "::" of an operation named with its class is no ":HOW".)
+  auto colon = mode == xsihost::FaultMode::Raise ? std::string::npos : given.rfind(':');
+  if (colon != std::string::npos && colon > 0 && given[colon - 1] == ':')
+    colon = std::string::npos;
+  if (colon != std::string::npos && !ParseHow(given, colon, mode, error))
+    return false;
+  const std::string value = given.substr(0, colon);
   const auto at = value.find('@');
   fault = xsihost::Fault{value.substr(0, at), 1, true, mode};
   if (!xsihost::IsFaultTarget(fault.operation)) {
@@ -158,6 +211,12 @@ bool ParseFault(const std::string& value, xsihost::FaultMode mode, xsihost::Faul
     error = option + " " + Excerpt(value) + ": no host operation or command named '" +
             Excerpt(fault.operation) + "'" +
             (suggestions.empty() ? " (see --help for the names)" : suggestions);
+    return false;
+  }
+  if (mode != xsihost::FaultMode::Raise && mode != xsihost::FaultMode::Refuse &&
+      !IsHostCommand(fault.operation)) {
+    error = "--fail " + Excerpt(given) + ": only a host command (DuplicateSymmetry, DeleteObj, " +
+            "InspectObj or ExecuteCommand) goes wrong in another way than refusing";
     return false;
   }
   if (at == std::string::npos)
@@ -180,7 +239,8 @@ bool ParseFault(const std::string& value, xsihost::FaultMode mode, xsihost::Faul
 namespace {
 
 // The options that take a value.
-const char* const kValued[] = {"--plugin", "--answer", "--svg", "--select", "--fail", "--raise"};
+const char* const kValued[] = {"--plugin", "--answer", "--svg",   "--select",
+                               "--fail",   "--raise",  "--naming"};
 
 // The options that take none, and what each sets.
 const std::pair<const char*, bool Options::*> kFlags[] = {
@@ -190,6 +250,21 @@ const std::pair<const char*, bool Options::*> kFlags[] = {
 bool TakesValue(const std::string& name) {
   return std::any_of(std::begin(kValued), std::end(kValued),
                      [&](const char* valued) { return name == valued; });
+}
+
+// The words of --naming closest to the first one of `value` that names no way.
+std::vector<std::string> NearestWay(const std::string& value) {
+  const std::vector<std::string> ways = xsihost::NamingWays();
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto comma = value.find(',', start);
+    const std::string word = value.substr(start, comma - start);
+    if (std::find(ways.begin(), ways.end(), word) == ways.end())
+      return Closest(word, ways, 3);
+    if (comma == std::string::npos)
+      return {};
+    start = comma + 1;
+  }
 }
 
 // Puts the value of the option `name` where it goes; false with `error` set for a bad one.
@@ -209,6 +284,15 @@ bool AssignValue(const std::string& name, const std::string& value, Options& opt
     if (!ParseFault(value, mode, fault, error))
       return false;
     options.faults.push_back(fault);
+  } else if (name == "--naming") {
+    xsihost::Naming naming;
+    std::string why;
+    if (!xsihost::ParseNaming(value, naming, why)) {
+      error = "--naming " + Excerpt(value) + ": " + why + DidYouMean(NearestWay(value)) +
+              " (the ways: see --help)";
+      return false;
+    }
+    options.naming = naming;
   }
   return true;
 }

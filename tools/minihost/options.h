@@ -15,7 +15,8 @@ struct Options {
   std::vector<std::string> select;
   bool noSelect = false;
   std::optional<std::string> answer;
-  std::vector<xsihost::Fault> faults;  // --fail and --raise, in order
+  std::vector<xsihost::Fault> faults;     // --fail and --raise, in order
+  std::optional<xsihost::Naming> naming;  // --naming
   std::optional<std::string> svg;
   bool list = false;
   bool info = false;
@@ -37,8 +38,9 @@ std::string Usage();
 
 // Reads the value of --fail or --raise: a host operation by its SDK method name, alone or with
 // its class, or a host command's name, optionally followed by "@K" (the K-th call of the run)
-// or "@K+" (the K-th and every later call). Without "@", every call. On a bad value returns
-// false with `error` set.
+// or "@K+" (the K-th and every later call). Without "@", every call. --fail's value may end in
+// ":HOW", the way a host command goes wrong instead of refusing: "clear-selection",
+// "select-other" or "after-running". On a bad value returns false with `error` set.
 bool ParseFault(const std::string& value, xsihost::FaultMode mode, xsihost::Fault& fault,
                 std::string& error);
 

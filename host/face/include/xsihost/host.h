@@ -30,9 +30,9 @@ struct Position {
 };
 
 // A new scene holding only the scene root; no selection, an empty log, no dialog responder, no
-// refused command, no armed fault, the operation count at 0. Plug-in registrations stay, as in
-// the host when the user opens a new scene. References to the old scene's objects stay invalid
-// for ever.
+// refused command, no armed fault, the operation count at 0. Plug-in registrations and the way
+// names are kept apart (SetNaming) stay, as in the host when the user opens a new scene. References
+// to the old scene's objects stay invalid for ever.
 XSIHOSTAPI void Reset();
 
 // ---- Scene ----
@@ -151,10 +151,37 @@ class HostFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The text "DuplicateSymmetry" appends to each copy's name: "1" unless a test says otherwise;
-// where another object of the copy's model holds that name, the copy gets the lowest number
-// from 1 up that none holds instead (a copy of N is N1, or N2 when N1 is taken). Reset() sets
-// it back to "1".
+// ---- How the host keeps names apart ----
+
+// The ways a host may number a name that is taken, and name a duplicate. The real host's own
+// way is not known beyond the "1" after a copy's name, so the stand-in offers every plausible
+// one, and the plug-in must keep its promises under each. The default (all fields as below) is
+// the real host's as far as it is known: names kept apart per model and compared exactly; a
+// taken name N becomes N followed by the lowest number from 1 up that none holds (N1, N2, ...);
+// a duplicate of N is named as N would be numbered (N1 where that is free).
+struct Naming {
+  unsigned firstNumber = 1;  // "from2": numbering starts at 2
+  bool underscore = false;   // "underscore": "_" before the number (N_1)
+  bool ignoreCase = false;   // "nocase": names that differ only in ASCII case are one name
+  bool wholeScene = false;   // "scene": names kept apart in the whole scene, not per model
+  bool copyTail = false;     // "copy": a duplicate of N is N_copy, numbered where that is taken
+  bool increment = false;    // "increment": a taken name ending in digits has that number raised
+                             // to the lowest free one above it (arm1 gives arm2)
+  unsigned digits = 1;       // "pad3": numbers written with at least three digits (N001)
+};
+// The words of ParseNaming, in the order --help lists them.
+XSIHOSTAPI std::vector<std::string> NamingWays();
+// Reads "WAY[,WAY...]" (words of NamingWays(), "default" alone for the default) into `naming`.
+// False with `error` naming the word it does not know, or an empty word.
+XSIHOSTAPI bool ParseNaming(const std::string& ways, Naming& naming, std::string& error);
+// Sets how names are kept apart from now on; names already given stay. The way is the host's,
+// not the scene's: Reset() keeps it.
+XSIHOSTAPI void SetNaming(const Naming& naming);
+XSIHOSTAPI Naming CurrentNaming();
+
+// A fixed text that "DuplicateSymmetry" appends to each copy's name instead of the way's own
+// tail, where no other object holds that name (otherwise the copy is numbered as the way says).
+// Empty, as Reset() sets it: the way decides.
 XSIHOSTAPI void SetCopyNumber(const XSI::CString& number);
 
 // Makes the named host command refuse: ExecuteCommand reports Fail and changes nothing. Not a
