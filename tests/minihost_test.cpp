@@ -624,14 +624,19 @@ TEST(MinihostInput, WhatIsNotAReadableSceneIsRefused) {
   }
 }
 
-// Devices: one that fails, one that never ends, and a stream past the size minihost reads.
+// Devices: one that fails, one that never ends, and a stream past the size minihost reads; a
+// file far past that size (a terabyte, sparse) is read no further than a stream.
 TEST(MinihostInput, DevicesAndEndlessInputAreRefused) {
   SKIP_WITHOUT_POSIX_SHELL();
+  const std::string huge = kelvane_test::TemporaryFile("huge");
+  std::filesystem::resize_file(std::filesystem::u8path(huge), std::uintmax_t{1} << 40);
   struct Case {
-    const char* line;
-    const char* message;
+    std::string line;
+    std::string message;
   };
   for (const Case& c : {
+           Case{"$M " + huge + " </dev/null",
+                "minihost: " + huge + ":1: NUL byte: this is not a text file\n"},
            Case{"$M /proc/self/mem </dev/null",
                 "minihost: cannot read /proc/self/mem: Input/output error\n"},
            Case{"timeout 10 $M /dev/zero </dev/null",
@@ -644,6 +649,7 @@ TEST(MinihostInput, DevicesAndEndlessInputAreRefused) {
     EXPECT_EQ(run.err, c.message) << c.line;
     EXPECT_EQ(run.out, "") << c.line;
   }
+  Remove(huge);
 }
 
 // `minihost s.scene > s.scene`: the shell has emptied the scene before minihost runs. As `cat`
