@@ -325,6 +325,12 @@ TEST(FaultBookkeeping, TheFirstArmedDecidesAndClearingForgets) {
   EXPECT_EQ(xsihost::OperationCount(), 0u);
   EXPECT_EQ(a.PutName(L"b"), CStatus::OK);
   EXPECT_TRUE(xsihost::FiredFaults().empty());
+  // A fault given its operation alone raises at that operation's first call.
+  xsihost::Fault first;
+  first.operation = "PutName";
+  xsihost::AddFault(first);
+  EXPECT_THROW(a.PutName(L"c"), xsihost::HostFault);
+  EXPECT_EQ(xsihost::ToUtf8(a.GetName()), "b");
 }
 
 // A new scene forgets what the last one was told: the copy number, the refused commands, the
