@@ -45,10 +45,9 @@ TEST(NewObjects, AreWhatTheOldOnesInOrderLeaveOver) {
     std::vector<std::string> made;
   };
   const Case cases[] = {
-      {"AB", "ABX", {"X"}},      {"AB", "AXB", {"X"}},      {"AB", "XAB", {"X"}},
-      {"AB", "ABXY", {"X", "Y"}}, {"AB", "AB", {}},         {"", "X", {"X"}},
-      {"AB", "BAX", {}},          // reordered: no telling
-      {"ABC", "ACX", {}},         // an old one gone
+      {"AB", "ABX", {"X"}}, {"AB", "AXB", {"X"}}, {"AB", "XAB", {"X"}}, {"AB", "ABXY", {"X", "Y"}},
+      {"AB", "AB", {}},     {"", "X", {"X"}},     {"AB", "BAX", {}},  // reordered: no telling
+      {"ABC", "ACX", {}},                                             // an old one gone
       {"ABC", "AB", {}},
   };
   for (const Case& c : cases) {
