@@ -92,9 +92,13 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
     const char* scene;
     const wchar_t* target;
     const char* after;
+    const wchar_t* copyNumber = L"";  // a fixed tail, as SetCopyNumber
+    bool copyTail = false;            // the "copy" way of naming
   };
   const Case cases[] = {
       {"root a 1 0 0\nroot a1 2 0 0\n", L"B:a", "root a 1 0 0\nroot a1 2 0 0\nroot a2 -1 0 0\n"},
+      {"root a 1 0 0\n", L"B:a", "root a 1 0 0\nroot a7 -1 0 0\n", L"7"},
+      {"root a 1 0 0\n", L"B:a", "root a 1 0 0\nroot a_copy -1 0 0\n", L"", true},
       {"root a 1 0 0\n  bone a1 2 0 0\n", L"B:a",
        "root a 1 0 0\n  bone a1 2 0 0\nroot a2 -1 0 0\n  bone a11 -2 0 0\n"},
       {"root a 1 0 0\nroot a1\nroot a2\nroot a4\n", L"B:a",
@@ -109,10 +113,15 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     BuildScene(c.scene);
+    xsihost::SetCopyNumber(c.copyNumber);
+    xsihost::Naming naming;
+    naming.copyTail = c.copyTail;
+    xsihost::SetNaming(naming);
     CValue result;
     EXPECT_EQ(Duplicate(c.target, result), CStatus::OK);
     EXPECT_EQ(SceneText(), c.after);
   }
+  xsihost::SetNaming(xsihost::Naming());
 }
 
 TEST_F(HostCommands, RefusedCommandFailsAndChangesNothing) {
@@ -265,6 +274,22 @@ TEST(Names, EmptyNameIsRefused) {
   EXPECT_EQ(a.PutName(L""), CStatus::Fail);
   EXPECT_EQ(xsihost::ToUtf8(a.GetName()), "a");
   EXPECT_EQ(SIObject(xsihost::SceneRoot()).PutName(L"x"), CStatus::AccessDenied);
+}
+
+// Under "increment" a taken name's trailing number is raised; digits too many for a number are
+// none, and the name is numbered as any other.
+TEST(Names, IncrementRaisesANumberOfEighteenDigitsAtMost) {
+  xsihost::Naming naming;
+  naming.increment = true;
+  xsihost::SetNaming(naming);
+  const std::string nines(18, '9');
+  for (const auto& [name, numbered] : {std::pair("a" + nines, "a1" + std::string(18, '0')),
+                                       std::pair("a9" + nines, "a9" + nines + "1")}) {
+    BuildScene("root " + name + "\n");
+    const CRef taken = xsihost::AddObject(xsihost::SceneRoot(), L"root", xsihost::Str(name));
+    EXPECT_EQ(kelvane_test::NameOf(taken), numbered);
+  }
+  xsihost::SetNaming(xsihost::Naming());
 }
 
 TEST(Reset, InvalidatesOldReferences) {
