@@ -270,8 +270,12 @@ TEST(Bookkeeping, KeepsTheLastAttributeAndEachMenuFlag) {
   const CRef registrar = xsihost::CreateRegistrar();
   PluginRegistrar(registrar).RegisterMenu(static_cast<siMenuAnchorPoints>(26), L"a", true, false);
   PluginRegistrar(registrar).RegisterMenu(static_cast<siMenuAnchorPoints>(27), L"b", false, true);
+  const PluginItem command = PluginRegistrar(registrar).RegisterCommand(L"c", L"c");
   const xsihost::RegistrarInfo info = xsihost::DescribeRegistrar(registrar);
+  EXPECT_EQ(xsihost::ToUtf8(command.GetType()), "Command");
+  EXPECT_EQ(info.major * 100 + info.minor, 0);  // no version put: 0.0
   ASSERT_EQ(info.menus.size(), 2u);
+  EXPECT_EQ(xsihost::ToUtf8(SIObject(info.menus[0].ref).GetType()), "Menu");
   EXPECT_EQ(info.menus[0].anchor, 26);
   EXPECT_TRUE(info.menus[0].displayName);
   EXPECT_FALSE(info.menus[0].dynamic);
