@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <xsihost/text.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "copy_name.h"
@@ -42,8 +43,7 @@ TEST(SourcePart, EndsWhereTheSuffixBegins) {
 }
 
 // The run's suffix is one that no source's name holds, in any case of its letters: the plain
-// suffix where none holds its text, else a variant of it that none holds. Which variant is the
-// run's own affair.
+// suffix where none holds its text, else its lowest variant from 2 up that none holds.
 TEST(RunSuffix, IsHeldByNoSourceName) {
   const std::vector<std::vector<const wchar_t*>> cases = {
       {},
@@ -68,6 +68,7 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
       {L"rename_temp_suffix_29_"},
       {L"rename_temp_suffix_2222222222_"},  // ten digits
       {L"arename_temp_suffix_"},            // the "_" ends the name
+      {L"rename_temp_suffix__"},            // no number
       {L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
        L"rename_temp_suffix_5_", L"rename_temp_suffix_6_", L"rename_temp_suffix_7_",
        L"rename_temp_suffix_8_", L"rename_temp_suffix_9_"},
@@ -92,11 +93,25 @@ TEST(RunSuffix, IsHeldByNoSourceName) {
     }
     SCOPED_TRACE(names.empty() ? "no names" : xsihost::ToUtf8(names.back()));
     const std::string suffix = xsihost::ToUtf8(kelvane::RunSuffix(held));
-    // The plain suffix where no name holds it, else another that begins as it does.
+    const auto heldByAName = [&](const std::string& text) {
+      for (const wchar_t* name : names) {
+        if (lower(xsihost::ToUtf8(name)).find(text) != std::string::npos)
+          return true;
+      }
+      return false;
+    };
+    EXPECT_FALSE(heldByAName(suffix)) << suffix;
+    // The plain suffix where no name holds it, else the variant "_n_" of the lowest n from 2 up.
     EXPECT_EQ(suffix == "rename_temp_suffix", !plainHeld) << suffix;
-    EXPECT_EQ(suffix.rfind("rename_temp_suffix", 0), 0u) << suffix;
-    for (const wchar_t* name : names)
-      EXPECT_EQ(lower(xsihost::ToUtf8(name)).find(suffix), std::string::npos) << suffix;
+    if (suffix == "rename_temp_suffix")
+      continue;
+    const std::string plain = "rename_temp_suffix_";
+    ASSERT_EQ(suffix.rfind(plain, 0), 0u) << suffix;
+    const unsigned long n = std::strtoul(suffix.c_str() + plain.size(), nullptr, 10);
+    EXPECT_EQ(suffix, plain + std::to_string(n) + "_");
+    EXPECT_GE(n, 2u);
+    for (unsigned long below = 2; below < n; ++below)
+      EXPECT_TRUE(heldByAName(plain + std::to_string(below) + "_")) << suffix;
   }
 }
 
