@@ -820,6 +820,14 @@ TEST(MinihostOutput, APictureThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     EXPECT_EQ(run.out, "") << c.options;
   }
   EXPECT_EQ(kelvane_test::ReadWholeFile(scene), "root L_a 1 0 0\n");
+  // A folder where the picture would go: the system's own reason, whatever it is.
+  const std::string folder = PicturePath();
+  std::filesystem::create_directory(std::filesystem::u8path(folder));
+  const Outcome run = Minihost(scene + " --answer L_,R_ --svg " + folder);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Contains(run.err, "minihost: cannot write " + folder + ": ")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "No such file or directory")) << run.err;
+  std::filesystem::remove(std::filesystem::u8path(folder));
   Remove(scene.c_str());
 }
 
