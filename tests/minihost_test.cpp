@@ -235,6 +235,29 @@ TEST(Minihost, FaultsFromTheCommandLine) {
   Remove(scene.c_str());
 }
 
+// Wherever the host fails before the copy is found, the log names the chain by its root's full
+// name, as the user finds it in the scene.
+TEST(Minihost, ACopyNotFoundIsNamedByItsRootsFullName) {
+  const std::string scene =
+      WriteTemp("model Rig\n  null Chest\n    root L_root 1 0 0\n      bone L_a 2 0 0\n");
+  int named = 0;
+  for (int call = 1; call <= 12; ++call) {
+    const Outcome run =
+        Minihost(scene + " --select Rig.L_root --answer L_,R_ --raise GetChildren@" +
+                 std::to_string(call) + "+");
+    if (!Contains(run.err, "\" could be found"))
+      continue;
+    ++named;
+    EXPECT_TRUE(Contains(run.err,
+                         "The host failed before the mirrored copy of \"Rig.L_root\" "
+                         "could be found: if there is one, delete it by hand.\n"))
+        << call << "\n"
+        << run.err;
+  }
+  EXPECT_GT(named, 0);
+  Remove(scene);
+}
+
 // A path in the temporary folder for a picture, its name ending in ".svg" as --svg asks; the
 // file is not there.
 std::string PicturePath() {
