@@ -29,9 +29,9 @@
 
 #include "kelvane.h"
 #include "reference_model.h"
-#include "scene_invariants.h"
 #include "scene_format.h"
 #include "scene_host.h"
+#include "scene_invariants.h"
 
 namespace {
 

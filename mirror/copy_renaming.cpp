@@ -14,6 +14,32 @@ namespace kelvane {
 
 using namespace XSI;
 
+namespace {
+
+// Names the copy at `index` of `copies`, named `now`, `wanted`, and reads the name back. One the
+// host numbered goes into `result.numbered` on the `last` naming, and otherwise back under `now`
+// (which it alone held) and into `parked`. False, logged, at a rename the host refused.
+bool NameOne(const CRefArray& copies, LONG index, const CString& now, const CString& wanted,
+             bool last, std::vector<Numbered>& parked, CopyNames& result) {
+  const CValue copy(copies[index]);
+  if (!Rename(copy, now, wanted))
+    return false;
+  const CString given = SIObject(copies[index]).GetName();
+  if (given == wanted)
+    return true;
+  if (last) {
+    result.numbered.push_back(Numbered{index, wanted});
+    return true;
+  }
+  // Its number may be the very name a later copy is to have: back under its own until then.
+  if (!Rename(copy, given, now))
+    return false;
+  parked.push_back(Numbered{index, wanted});
+  return true;
+}
+
+}  // namespace
+
 CopyNames NameCopies(const CRefArray& copies, const CString& suffix, const CString& fromToken,
                      const CString& toToken) {
   CopyNames result;
@@ -26,32 +52,22 @@ CopyNames NameCopies(const CRefArray& copies, const CString& suffix, const CStri
   std::vector<Numbered> parked;
   const LONG count = copies.GetCount();
   for (LONG i = 0; i < count; ++i) {
-    SIObject object(copies[i]);
-    const CString name = object.GetName();
-    const WideText units(name);
-    WideText source;
-    source.Append(units.Data(), SourcePart(units, suffixUnits));
+    const CString name = SIObject(copies[i]).GetName();
+    WideText source(name);
+    source.Truncate(SourcePart(source, suffixUnits));
     const bool holdsSecond = to->CountsIn(source);
     if (holdsSecond)
       std::swap(from, to);
     result.flipped = result.flipped || holdsSecond || from->CountsIn(source);
     const CString wanted = from->ReplacedIn(source, *to);
-    if (!Rename(CValue(copies[i]), name, wanted))
+    if (!NameOne(copies, i, name, wanted, false, parked, result))
       return result;
-    const CString given = object.GetName();
-    if (given == wanted)
-      continue;
-    // Its number may be the very name a later copy is to have: back under its own until then.
-    if (!Rename(CValue(copies[i]), given, name))
-      return result;
-    parked.push_back(Numbered{i, wanted});
   }
+  // Once every other copy has its name, the parked ones are named again, for the last time.
   for (const Numbered& copy : parked) {
-    SIObject object(copies[copy.index]);
-    if (!Rename(CValue(copies[copy.index]), object.GetName(), copy.wanted))
+    const CString now = SIObject(copies[copy.index]).GetName();
+    if (!NameOne(copies, copy.index, now, copy.wanted, true, parked, result))
       return result;
-    if (object.GetName() != copy.wanted)
-      result.numbered.push_back(copy);
   }
   result.named = true;
   return result;

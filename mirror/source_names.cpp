@@ -12,7 +12,6 @@ namespace kelvane {
 
 using namespace XSI;
 
-
 SourceNames::SourceNames(const CRefArray& objects)
     : m_objects(objects), m_state(static_cast<std::size_t>(objects.GetCount()), Name::Old) {
   m_names.reserve(m_state.size());

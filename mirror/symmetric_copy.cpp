@@ -8,8 +8,6 @@
 #include <xsi_value.h>
 #include <xsi_x3dobject.h>
 
-#include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "copy_name.h"
@@ -19,9 +17,7 @@
 #include "report.h"
 #include "scene_helpers.h"
 #include "scoped_deletion.h"
-#include "side_token.h"
 #include "source_names.h"
-#include "wide_text.h"
 
 namespace kelvane {
 

@@ -44,6 +44,8 @@ class WideText {
     std::copy(more, more + count, End(count));
     m_size += count;
   }
+  // Keeps the first `size` units (size <= Size()).
+  void Truncate(std::size_t size) { m_size = size; }
   // Replaces the `count` units at `at` by the `length` units of `with` (not more than `count`),
   // moving what follows to close the gap.
   void ReplaceShorter(std::size_t at, std::size_t count, const wchar_t* with, std::size_t length) {

@@ -19,16 +19,21 @@ namespace {
 // A name's hash as the table keeps it: 32 bits, whose low ones give its place (the table is
 // never longer than 2^32), so that neither growing the table nor closing a gap reads an
 // object's record, and a probe reads one only for a name that is likely its own.
-// Under "nocase" names that differ only in ASCII case hash alike.
-std::uint32_t NameHash(const CString& name) {
-  if (!Host().naming.ignoreCase)
-    return static_cast<std::uint32_t>(Representation::Hash(name));
+// The hash of `name` with its ASCII capitals made small: "nocase" files names by it.
+std::uint32_t FoldedHash(const CString& name) {
   std::u16string units = Representation::Units(name);
   for (char16_t& unit : units) {
     if (unit >= u'A' && unit <= u'Z')
       unit = static_cast<char16_t>(unit - u'A' + u'a');
   }
   return static_cast<std::uint32_t>(Representation::Hash(Representation::FromUnits(units)));
+}
+
+// Under "nocase" names that differ only in ASCII case hash alike. (Small enough to be inlined:
+// every name the host keeps passes here.)
+inline std::uint32_t NameHash(const CString& name) {
+  return Host().naming.ignoreCase ? FoldedHash(name)
+                                  : static_cast<std::uint32_t>(Representation::Hash(name));
 }
 
 char16_t Folded(char16_t unit) {
@@ -127,10 +132,21 @@ std::size_t TrailingDigits(const CString& name) {
 // "N1" (from 1), "N2" (from2), "N_1" (underscore), "N001" (pad3); under "increment" a base that
 // ends in digits has them raised instead ("arm1" gives "arm2").
 void NumberApart(Object& object, const CString& base) {
-  const Naming& naming = Host().naming;
+  const State& state = Host();
+  const Naming& naming = state.naming;
+  const std::size_t digits = naming.increment ? TrailingDigits(base) : 0;
+  if (digits == 0) {
+    // Most names taken are free with the first number: its text is made once for the way.
+    const CString name = base + state.firstNumberTail;
+    const std::uint32_t hash = NameHash(name);
+    if (!Taken(object, name, hash)) {
+      Hold(object, name, hash);
+      return;
+    }
+  }
   CString stem = naming.underscore ? base + L"_" : base;
-  std::uint64_t number = naming.firstNumber;
-  if (const std::size_t digits = naming.increment ? TrailingDigits(base) : 0) {
+  std::uint64_t number = naming.firstNumber + 1;
+  if (digits != 0) {
     const XSI::ULONG at = base.Length() - static_cast<XSI::ULONG>(digits);
     stem = Representation::FromUnits(Representation::Units(base).substr(0, at));
     number = std::stoull(ToUtf8(Representation::From(base, at))) + 1;
@@ -226,6 +242,8 @@ void NameCopy(Object& copy, const CString& original, const CString& tail) {
 
 void RehashNames() {
   State& state = Host();
+  state.firstNumberTail = (state.naming.underscore ? CString(L"_") : CString()) +
+                          Decimal(state.naming.firstNumber, state.naming.digits);
   std::vector<NameEntry> table(state.names.size(), kEmpty);
   for (const NameEntry& entry : state.names) {
     if (entry.slot != kNone)

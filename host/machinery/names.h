@@ -26,7 +26,8 @@ void NameApart(Object& object, const XSI::CString& wanted);
 // `original`, or of `original` followed by "_copy" under the "copy" way).
 void NameCopy(Object& copy, const XSI::CString& original, const XSI::CString& tail);
 
-// Files every held name again after the way of comparing names changed (SetNaming).
+// Files every held name again after the way of naming changed (SetNaming), and makes the text
+// of the way's first number.
 void RehashNames();
 
 // Takes a scene object's name out of the names kept apart, before the object is freed or

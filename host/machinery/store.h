@@ -134,6 +134,7 @@ struct State {
   std::vector<XSI::CString> refusedCommands;
   XSI::CString copyNumber;  // empty: the naming way decides
   Naming naming;
+  XSI::CString firstNumberTail = L"1";  // what the way puts after a name for its first number
 
   // The armed faults (the count of operations is machinery.h's theCounting), each with the number
   // of matching calls it has seen.
