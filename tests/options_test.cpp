@@ -59,10 +59,9 @@ TEST(FaultOption, NamesTheCallsItHits) {
 // Each option that prints one thing and exits refuses every option of a run beside it, and a
 // scene file where it reads none; --help prints the usage whatever else is given.
 TEST(PrintingOptions, RefuseWhatTheyHaveNoUseFor) {
-  const std::vector<std::string> runOptions[] = {{"--svg", "x.svg"},    {"--answer", "cancel"},
-                                                 {"--select", "a"},     {"--no-select"},
-                                                 {"--fail", "PutName"}, {"--raise", "PutName"},
-                                                 {"--naming", "from2"}};
+  const std::vector<std::string> runOptions[] = {
+      {"--svg", "x.svg"},    {"--answer", "cancel"}, {"--select", "a"},    {"--no-select"},
+      {"--fail", "PutName"}, {"--raise", "PutName"}, {"--naming", "from2"}};
   for (const std::string printing : {"--info", "--version", "--list", "--help"}) {
     for (const std::vector<std::string>& run : runOptions) {
       std::vector<std::string> args{printing};
