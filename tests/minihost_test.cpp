@@ -876,6 +876,12 @@ TEST(MinihostDialog, TalksThroughTheTerminal) {
   ASSERT_NE(called, std::string::npos) << both.out;
   EXPECT_LT(called, dialog) << both.out;
   EXPECT_TRUE(Contains(both.out, "[info] User cancelled")) << both.out;
+
+  // With no controlling terminal to open, the dialog talks through standard input and error.
+  const Outcome detached =
+      Shell("printf 'cancel\\n' | script -qec \"setsid -w $M " + scene + "\" /dev/null");
+  EXPECT_TRUE(Contains(detached.out, "== Kelvane by TUV ==")) << detached.out;
+  EXPECT_TRUE(Contains(detached.out, "[info] User cancelled")) << detached.out;
   Remove(scene.c_str());
 }
 
