@@ -957,15 +957,17 @@ TEST(MinihostOptions, ConflictsAreErrors) {
 // as text, '>' and all.
 TEST(MinihostPicture, TheFirstRootIsMirroredAndNamesAreEscaped) {
   const std::string svgPath = PicturePath();
-  const std::string scene = WriteTemp("root L_a>b&c 1 0 0\nroot L_c 2 0 0\n");
+  const std::string scene = WriteTemp("root L_a>b&c<d 1 0 0\nroot L_c 2 0 0\n");
   const Outcome run =
       Minihost(scene + " --answer L_,R_ --svg " + kelvane_test::ShellQuoted(svgPath));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "root L_a>b&c 1 0 0\nroot L_c 2 0 0\nroot R_a>b&c -1 0 0\n");
+  EXPECT_EQ(run.out, "root L_a>b&c<d 1 0 0\nroot L_c 2 0 0\nroot R_a>b&c<d -1 0 0\n");
   const std::string svg = kelvane_test::ReadWholeFile(svgPath);
-  EXPECT_TRUE(Contains(svg, ">R_a&gt;b&amp;c</text>")) << svg;
+  EXPECT_TRUE(Contains(svg, ">R_a&gt;b&amp;c&lt;d</text>")) << svg;
   EXPECT_FALSE(Contains(svg, "a>b"));
   EXPECT_FALSE(Contains(svg, "b&c"));
+  EXPECT_FALSE(Contains(svg, "c<d"));
+  EXPECT_TRUE(Contains(svg, ">made by the run: 1 object</tspan>")) << svg;
   Remove(svgPath.c_str());
   Remove(scene.c_str());
 }
@@ -988,6 +990,13 @@ TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {
   EXPECT_TRUE(Contains(svg, "<title>" + longName + "</title>"));
   EXPECT_TRUE(Contains(svg, "the run made nothing"));
   EXPECT_FALSE(Contains(svg, "made by the run"));
+  // Dots a hair's breadth apart are drawn apart all the same, from the picture's top margin to
+  // its bottom one.
+  const std::string close = WriteTemp("root L_a 0 0 0\n  bone L_b 0 4e-300 0\n");
+  ASSERT_EQ(Minihost(close + " --answer cancel --svg " + svgPath).status, 0);
+  const std::string closeSvg = kelvane_test::ReadWholeFile(svgPath);
+  EXPECT_TRUE(Contains(closeSvg, "cy=\"560\"") && Contains(closeSvg, "cy=\"70\"")) << closeSvg;
+  Remove(close);
 
   // Every label of the biped against every other: no two boxes overlap.
   const Outcome biped = Minihost(std::string(kelvane_test::ExamplesFolder()) +
