@@ -23,6 +23,10 @@ inline std::string MinihostPath() {
 inline std::string SdkPath() {
   return BuiltFile(KELVANE_SDK_PATH);
 }
+// A plug-in that registers no command.
+inline std::string NoCommandPluginPath() {
+  return BuiltFile(KELVANE_NO_COMMAND_PATH);
+}
 // The plug-in's file name alone: "kelvane.so" or "kelvane.dll".
 inline std::string PluginFileName() {
   const std::string path = PluginPath();

@@ -45,6 +45,13 @@ TEST(CString, ConcatenatesAndComparesExactly) {
     EXPECT_TRUE(left != other) << CString(other).Length();
   EXPECT_TRUE(CString(L"") != L"Left");
   EXPECT_FALSE(CString(L"") != L"");
+  // A pair differs from another in either of its units.
+  for (const wchar_t* other : {L"\U0001F601", L"\U00020000", L"\U0001F600\U0001F600", L"a"})
+    EXPECT_TRUE(CString(L"\U0001F600") != other) << CString(other).Length();
+  // No text at all is the empty text.
+  const wchar_t* const none = nullptr;
+  EXPECT_TRUE(CString() == none);
+  EXPECT_FALSE(CString(L"L") == none);
   // Two texts of which one begins the other differ too, either way round.
   for (const wchar_t* other : {L"Lef", L"LeftArm", L"L"}) {
     EXPECT_FALSE(left == CString(other)) << CString(other).Length();
@@ -81,7 +88,7 @@ TEST(CString, AssignmentSharesAndLetsGoOfTexts) {
 TEST(CString, StopsAtNul) {
   const wchar_t text[] = {L'a', L'\0', L'b', L'\0'};
   EXPECT_EQ(CString(text).Length(), 1u);
-  EXPECT_EQ(xsihost::FromUnits(u"x\0y").Length(), 1u);
+  EXPECT_EQ(xsihost::FromUnits(std::u16string_view(u"x\0y", 3)).Length(), 1u);
 }
 
 TEST(Utf8, RejectsInvalidText) {
@@ -89,7 +96,10 @@ TEST(Utf8, RejectsInvalidText) {
   for (const char* bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
     EXPECT_FALSE(xsihost::FromUtf8(bad, out)) << bad;
   }
-  EXPECT_FALSE(xsihost::FromUtf8(std::string_view("a\0b", 3), out));
+  for (const std::string_view withNul : {std::string_view("a\0b", 3), std::string_view("\0", 1)}) {
+    EXPECT_FALSE(xsihost::FromUtf8(withNul, out)) << withNul.size();
+    EXPECT_FALSE(xsihost::IsUtf8(withNul)) << withNul.size();
+  }
   EXPECT_TRUE(out == L"kept");
 }
 
@@ -140,12 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xC3\xA9p\xC3\xA9"
                                "e\xC3\xBF"},
                       MadeText{"justWide", L"a\u0100", u"a\u0100", "a\xC4\x80"},
+                      MadeText{"justWideAlone", L"\u0100", u"\u0100", "\xC4\x80"},
                       MadeText{"pastAscii", L"\u0080", u"\u0080", "\xC2\x80"},
                       MadeText{"firstAstral", L"\U00010000", u"\U00010000", "\xF0\x90\x80\x80"},
                       MadeText{"euro", L"\u20ac1", u"\u20ac1",
                                "\xE2\x82\xAC"
                                "1"},
-                      MadeText{"astral", L"L\U0001F9B4", u"L\U0001F9B4", "L\xF0\x9F\xA6\xB4"}),
+                      MadeText{"astral", L"L\U0001F9B4", u"L\U0001F9B4", "L\xF0\x9F\xA6\xB4"},
+                      // The last unit of a pair at the top of its range: U+DFFF, U+DBFF U+DFFF.
+                      MadeText{"lastLowUnit", L"\U000103FF", u"\U000103FF", "\xF0\x90\x8F\xBF"},
+                      MadeText{"lastCharacter", L"\U0010FFFF", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"}),
     [](const ::testing::TestParamInfo<MadeText>& info) { return std::string(info.param.label); });
 
 // Texts of many sizes made and let go of in turn keep their units: the host keeps texts in
@@ -164,6 +178,22 @@ TEST(CString, TextsOfManySizesSurviveOthersComingAndGoing) {
         else
           dropped.push_back(text + CString(L"x"));
       }
+    }
+  }
+  for (const auto& [text, units] : kept)
+    ASSERT_EQ(xsihost::Units(text), units);
+}
+
+// Short texts that follow a long one given back are cut from it, each keeping its own units:
+// from the longest text kept apart from the heap (248 narrow units) down to the shortest, by
+// cuts of one and of two lengths, so that a piece is left over at every size between.
+TEST(CString, ShortTextsCutFromALongOneGivenBackKeepTheirUnits) {
+  std::vector<std::pair<CString, std::u16string>> kept;
+  for (std::u16string::size_type first : {1, 9}) {
+    xsihost::FromUnits(std::u16string(248, u'a'));  // made and given back at once
+    for (char16_t unit = u'A'; unit < u'A' + 20; ++unit) {
+      const std::u16string units(unit == u'A' ? first : 1, unit);
+      kept.emplace_back(xsihost::FromUnits(units), units);
     }
   }
   for (const auto& [text, units] : kept)

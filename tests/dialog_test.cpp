@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "scene_fixture.h"
 
@@ -85,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"Cancel\n", xsihost::DialogAnswer::Cancel, 4},
                     TerminalCase{"  \n", xsihost::DialogAnswer::Confirm, 4}),
     kelvane_test::PrintedName());
+
+// A page with nothing to choose: Enter confirms it; "cancel", or the end of input, cancels.
+TEST_F(MinihostDialog, APageWithNothingToChooseIsConfirmedOrCancelled) {
+  request.controls.clear();
+  for (const auto& [typed, answer] : {std::pair("\n", xsihost::DialogAnswer::Confirm),
+                                      std::pair(" Cancel\n", xsihost::DialogAnswer::Cancel),
+                                      std::pair("", xsihost::DialogAnswer::Cancel)}) {
+    std::istringstream in(typed);
+    std::ostringstream out;
+    EXPECT_EQ(minihost::AskOnTerminal(in, out, outcome)(request), answer) << typed;
+    EXPECT_EQ(out.str(),
+              "== Kelvane by TUV ==\n(nothing to choose) press Enter to confirm, or type cancel: ");
+  }
+}
 
 // What the user typed is shown back escaped: an arrow key or Esc cannot garble the terminal.
 TEST_F(MinihostDialog, ShowsAnUnknownAnswerEscaped) {

@@ -93,7 +93,8 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
     const char* scene;
     const wchar_t* target;
     const char* after;
-    const char* naming = "default";  // the host's way of naming (xsihost::ParseNaming)
+    const char* naming = "default";   // the host's way of naming (xsihost::ParseNaming)
+    const wchar_t* copyNumber = L"";  // a fixed tail, as SetCopyNumber
   };
   const Case cases[] = {
       {"root a 1 0 0\nroot a1 2 0 0\n", L"B:a", "root a 1 0 0\nroot a1 2 0 0\nroot a2 -1 0 0\n"},
@@ -115,6 +116,11 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
       {"root a\nroot a_copy\n", L"B:a", "root a\nroot a_copy\nroot a_copy1\n", "copy"},
       {"root a1\nroot a2\n", L"B:a1", "root a1\nroot a2\nroot a3\n", "increment"},
       {"root a\n", L"B:a", "root a\nroot a1\n", "increment"},
+      // A model's own name is among those of the model around it: sibling models stay apart.
+      {"model M 1 0 0\nmodel M1\n", L"B:M", "model M 1 0 0\nmodel M1\nmodel M2 -1 0 0\n"},
+      {"model R\n  model M 1 0 0\n  model M1\n", L"B:R.M",
+       "model R\n  model M 1 0 0\n  model M1\n  model M2 -1 0 0\n"},
+      {"root a 1 0 0\n", L"B:a", "root a 1 0 0\nroot a7 -1 0 0\n", "default", L"7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.naming) + ": " + c.scene);
@@ -123,6 +129,7 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
     ASSERT_TRUE(xsihost::ParseNaming(c.naming, naming, error)) << error;
     xsihost::SetNaming(naming);
     BuildScene(c.scene);
+    xsihost::SetCopyNumber(c.copyNumber);
     CValue result;
     EXPECT_EQ(Duplicate(c.target, result), CStatus::OK);
     EXPECT_EQ(SceneText(), c.after);
@@ -200,6 +207,25 @@ TEST_F(HostCommands, DeleteObjRemovesTheObjectAndWhatHangsUnderIt) {
   EXPECT_FALSE(arguments[0].operator CRef().IsValid());
   arguments[0] = xsihost::SceneRoot();
   EXPECT_NE(Application().ExecuteCommand(L"DeleteObj", arguments, unused), CStatus::OK);
+  // Scene objects and their properties alone: no registration, context or parameter.
+  const CRef property = xsihost::AddCustomProperty(Object("Rig.Tail"), L"Rule");
+  Parameter parameter;
+  ASSERT_EQ(CustomProperty(property).AddParameter(L"P", CValue::siInt4, 4, L"", L"", LONG(5),
+                                                  LONG(4), LONG(6), LONG(4), LONG(6), parameter),
+            CStatus::OK);
+  const CRef registrar = xsihost::CreateRegistrar();
+  const CRef context = xsihost::CreateContext(CRef());
+  for (const CRef& kept : {parameter.GetRef(), registrar, context}) {
+    arguments[0] = kept;
+    EXPECT_NE(Application().ExecuteCommand(L"DeleteObj", arguments, unused), CStatus::OK);
+    EXPECT_TRUE(xsihost::Describe(kept).valid);
+  }
+  EXPECT_TRUE(xsihost::ParameterValue(property, L"P") == CValue(LONG(5)));
+  arguments[0] = property;
+  EXPECT_EQ(Application().ExecuteCommand(L"DeleteObj", arguments, unused), CStatus::OK);
+  EXPECT_TRUE(xsihost::Describe(Object("Rig.Tail")).properties.empty());
+  xsihost::Destroy(registrar);
+  xsihost::Destroy(context);
 }
 
 TEST_F(HostCommands, UnknownCommandFails) {
@@ -305,6 +331,22 @@ TEST(Names, EmptyNameIsRefused) {
   EXPECT_EQ(a.PutName(L""), CStatus::Fail);
   EXPECT_EQ(xsihost::ToUtf8(a.GetName()), "a");
   EXPECT_EQ(SIObject(xsihost::SceneRoot()).PutName(L"x"), CStatus::AccessDenied);
+}
+
+// Under "increment" a taken name's trailing number is raised; digits too many for a number are
+// none, and the name is numbered as any other.
+TEST(Names, IncrementRaisesANumberOfEighteenDigitsAtMost) {
+  xsihost::Naming naming;
+  naming.increment = true;
+  xsihost::SetNaming(naming);
+  const std::string nines(18, '9');
+  for (const auto& [name, numbered] : {std::pair("a" + nines, "a1" + std::string(18, '0')),
+                                       std::pair("a9" + nines, "a9" + nines + "1")}) {
+    BuildScene("root " + name + "\n");
+    const CRef taken = xsihost::AddObject(xsihost::SceneRoot(), L"root", xsihost::Str(name));
+    EXPECT_EQ(kelvane_test::NameOf(taken), numbered);
+  }
+  xsihost::SetNaming(xsihost::Naming());
 }
 
 TEST(Reset, InvalidatesOldReferences) {
@@ -567,15 +609,18 @@ TEST(Faults, DuplicateSymmetryCanFailInEachWayAHostLeavesThings) {
   struct Case {
     xsihost::FaultMode mode;
     CStatus::Code status;
+    const char* before;                 // the one object selected before
     std::vector<std::string> selected;  // full names afterwards
   };
   for (const Case& c :
-       {Case{xsihost::FaultMode::Refuse, CStatus::Fail, {"Rig.L_root"}},
-        Case{xsihost::FaultMode::RefuseClearingSelection, CStatus::Fail, {}},
-        Case{xsihost::FaultMode::SucceedSelectingOther, CStatus::OK, {"Rig.L_bone1"}},
-        Case{xsihost::FaultMode::FailAfterRunning, CStatus::Fail, {"Rig.L_root1"}}}) {
+       {Case{xsihost::FaultMode::Refuse, CStatus::Fail, "Rig.L_root", {"Rig.L_root"}},
+        Case{xsihost::FaultMode::RefuseClearingSelection, CStatus::Fail, "Rig.L_root", {}},
+        Case{xsihost::FaultMode::SucceedSelectingOther, CStatus::OK, "Rig.L_root", {"Rig.L_bone1"}},
+        // At the scene's end, the other object is the first.
+        Case{xsihost::FaultMode::SucceedSelectingOther, CStatus::OK, "Rig.Tail", {"Rig"}},
+        Case{xsihost::FaultMode::FailAfterRunning, CStatus::Fail, "Rig.L_root", {"Rig.L_root1"}}}) {
     BuildScene(kArm);
-    xsihost::Select({Object("Rig.L_root")});
+    xsihost::Select({Object(c.before)});
     const std::string before = SceneText();
     xsihost::ArmFaultOn("DuplicateSymmetry", 1, c.mode);
     CValue result;

@@ -185,6 +185,7 @@ TEST(DuplicateSymmetry, CopiesAPropertyWithItsValuesAndItsPage) {
   ASSERT_EQ(property.AddParameter(L"P", CValue::siInt4, 4, L"", L"", LONG(5), LONG(4), LONG(6),
                                   LONG(4), LONG(6), made),
             CStatus::OK);
+  EXPECT_EQ(xsihost::ToUtf8(made.GetName()), "P");  // added without a name: its scripting name
   CValueArray items(4);
   items[0] = L"four";
   items[1] = LONG(4);
@@ -207,7 +208,9 @@ TEST(DuplicateSymmetry, CopiesAPropertyWithItsValuesAndItsPage) {
   ASSERT_EQ(page[0].items.size(), 2u);
   EXPECT_EQ(xsihost::ToUtf8(page[0].items[1].label), "five");
   EXPECT_TRUE(page[0].items[1].value == CValue(LONG(5)));
-  // The copy's value is its own.
+  // The copy's value is its own, within the range of its original.
+  for (const LONG beyond : {3, 7})
+    EXPECT_FALSE(xsihost::SetParameterValue(copied[0], L"P", beyond)) << beyond;
   EXPECT_TRUE(xsihost::SetParameterValue(copied[0], L"P", LONG(6)));
   EXPECT_TRUE(property.GetParameterValue(L"P") == CValue(LONG(5)));
 }
@@ -233,6 +236,26 @@ TEST(NamesApart, StayApartThroughManyRenames) {
   EXPECT_EQ(kelvane_test::NameOf(extra), "o0x");
 }
 
+// Names stay apart as objects go, in a table kept half full whose runs of held places wrap round
+// its end: after each deletion every name still held is found again, and a deleted one is free.
+TEST(NamesApart, StayApartAsObjectsGo) {
+  std::string scene = "model Rig\n";
+  for (int i = 0; i < 500; ++i)
+    scene += "  bone n" + std::to_string(i) + "x\n";
+  BuildScene(scene);
+  const std::vector<CRef> bones = xsihost::Describe(Object("Rig")).children;
+  const CRef probe = xsihost::AddObject(Object("Rig"), L"bone", L"probe");
+  for (std::size_t gone = 0; gone < bones.size(); gone += 3) {
+    xsihost::Destroy(bones[gone]);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+      const std::string name = "n" + std::to_string(i) + "x";
+      const bool held = i % 3 != 0 || i > gone;
+      SIObject(probe).PutName(xsihost::Str(name));
+      ASSERT_EQ(kelvane_test::NameOf(probe), held ? name + "1" : name) << "after n" << gone;
+    }
+  }
+}
+
 // The plug-in's bookkeeping: an attribute put twice holds the last value, once; the two flags
 // of a menu are kept each in its place.
 TEST(Bookkeeping, KeepsTheLastAttributeAndEachMenuFlag) {
@@ -247,8 +270,12 @@ TEST(Bookkeeping, KeepsTheLastAttributeAndEachMenuFlag) {
   const CRef registrar = xsihost::CreateRegistrar();
   PluginRegistrar(registrar).RegisterMenu(static_cast<siMenuAnchorPoints>(26), L"a", true, false);
   PluginRegistrar(registrar).RegisterMenu(static_cast<siMenuAnchorPoints>(27), L"b", false, true);
+  const PluginItem command = PluginRegistrar(registrar).RegisterCommand(L"c", L"c");
   const xsihost::RegistrarInfo info = xsihost::DescribeRegistrar(registrar);
+  EXPECT_EQ(xsihost::ToUtf8(command.GetType()), "Command");
+  EXPECT_EQ(info.major * 100 + info.minor, 0);  // no version put: 0.0
   ASSERT_EQ(info.menus.size(), 2u);
+  EXPECT_EQ(xsihost::ToUtf8(SIObject(info.menus[0].ref).GetType()), "Menu");
   EXPECT_EQ(info.menus[0].anchor, 26);
   EXPECT_TRUE(info.menus[0].displayName);
   EXPECT_FALSE(info.menus[0].dynamic);
@@ -299,8 +326,15 @@ TEST(FaultBookkeeping, TheFirstArmedDecidesAndClearingForgets) {
   xsihost::ClearFaults();
   EXPECT_TRUE(xsihost::FiredFaults().empty());
   EXPECT_FALSE(xsihost::LastFault().fired);
+  EXPECT_EQ(xsihost::OperationCount(), 0u);
   EXPECT_EQ(a.PutName(L"b"), CStatus::OK);
   EXPECT_TRUE(xsihost::FiredFaults().empty());
+  // A fault given its operation alone raises at that operation's first call.
+  xsihost::Fault first;
+  first.operation = "PutName";
+  xsihost::AddFault(first);
+  EXPECT_THROW(a.PutName(L"c"), xsihost::HostFault);
+  EXPECT_EQ(xsihost::ToUtf8(a.GetName()), "b");
 }
 
 // A new scene forgets what the last one was told: the copy number, the refused commands, the

@@ -32,7 +32,8 @@
 #   StandInTree         BUILD configured without KELVANE_INSTALL_STANDIN: its install is
 #                       refused, with the reason and both ways on; cpack still packs it
 #   EveryFolder         installs into a user folder and a workgroup folder, then uninstall:
-#                       both are as before, each named; a second uninstall has nothing to remove
+#                       both are as before, each named, but for a folder the install made that
+#                       the user put a hidden file in; a second uninstall has nothing to remove
 #   RelativePrefix      --prefix relpfx, run in a folder: recorded as that folder's relpfx,
 #                       which uninstall, run elsewhere, removes whole (the install made it)
 cmake_minimum_required(VERSION 3.25)
@@ -175,15 +176,17 @@ elseif(CASE STREQUAL "EveryFolder")
   listing(before)
   run(ok ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${user}")
   run(ok ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${workgroup}")
+  file(WRITE "${workgroup}/Application/Plugins/.notes" "the user's own\n")
   run(ok ${CMAKE_COMMAND} --build "${BUILD}" --target uninstall)
   expect_said("Removing kelvane from ${user} ")
   expect_said("Removed ${user}/Application/Plugins/kelvane.so")
   expect_said("Removing kelvane from ${workgroup} ")
   expect_said("Removed ${workgroup}/share/")
   expect_listing("${before}")
-  file(GLOB left "${workgroup}/*")
-  if(left)
-    message(FATAL_ERROR "${CASE}: the workgroup folder still holds ${left}")
+  file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${workgroup}" "${workgroup}/*")
+  list(SORT left)
+  if(NOT left STREQUAL "Application;Application/Plugins;Application/Plugins/.notes")
+    message(FATAL_ERROR "${CASE}: the workgroup folder holds ${left}, not the user's file alone")
   endif()
   run(ok ${CMAKE_COMMAND} -P "${BUILD}/uninstall.cmake")
   expect_said("Nothing to remove")

@@ -169,6 +169,9 @@ TEST(Minihost, InfoAndHelp) {
             "menu: kelvane_Menu at anchor 26\n  item: kelvane -> kelvane\n");
   const Outcome help = Minihost("--help");
   EXPECT_EQ(help.status, 0);
+  const Outcome shortHelp = Minihost("-h");
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
   EXPECT_TRUE(Contains(help.out, "Usage: minihost [OPTIONS] [SCENE]"));
   EXPECT_TRUE(Contains(help.out, "Names that --fail and --raise accept:"));
   for (const char* name : {" PutName", " GetName", " ExecuteCommand", " DuplicateSymmetry"})
@@ -181,7 +184,7 @@ TEST(Minihost, FaultsFromTheCommandLine) {
   const std::string scene = WriteTemp("model Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n");
   const char* const original = "model Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n";
   struct Case {
-    const char* options;
+    std::string options;
     int status;
     const char* out;
     const char* err;
@@ -204,6 +207,9 @@ TEST(Minihost, FaultsFromTheCommandLine) {
                 "property \"Rule of Rename\"\nmodel Rig\n  root L_root 1 0 0\n    bone L_a 2 0 0\n"
                 "  root R_root -1 0 0\n    bone R_a -2 0 0\n",
                 "The host did not delete the temporary property \"Rule of Rename\""},
+           // A plug-in that loaded but ran no command is a plug-in that failed.
+           Case{"--plugin " + kelvane_test::ShellQuoted(kelvane_test::NoCommandPluginPath()), 1,
+                original, "registered no command kelvane\n"},
            Case{"--fail DuplicateSymmetry:select-other", 0, original,
                 "[info] DuplicateSymmetry made no mirrored copy beside \"Rig.L_root\".\n"},
            Case{"--naming copy --fail DuplicateSymmetry:after-running", 0, original,
@@ -227,6 +233,29 @@ TEST(Minihost, FaultsFromTheCommandLine) {
     EXPECT_TRUE(Contains(run.err, c.err)) << c.options << ": " << run.err;
   }
   Remove(scene.c_str());
+}
+
+// Wherever the host fails before the copy is found, the log names the chain by its root's full
+// name, as the user finds it in the scene.
+TEST(Minihost, ACopyNotFoundIsNamedByItsRootsFullName) {
+  const std::string scene =
+      WriteTemp("model Rig\n  null Chest\n    root L_root 1 0 0\n      bone L_a 2 0 0\n");
+  int named = 0;
+  for (int call = 1; call <= 12; ++call) {
+    const Outcome run =
+        Minihost(scene + " --select Rig.L_root --answer L_,R_ --raise GetChildren@" +
+                 std::to_string(call) + "+");
+    if (!Contains(run.err, "\" could be found"))
+      continue;
+    ++named;
+    EXPECT_TRUE(Contains(run.err,
+                         "The host failed before the mirrored copy of \"Rig.L_root\" "
+                         "could be found: if there is one, delete it by hand.\n"))
+        << call << "\n"
+        << run.err;
+  }
+  EXPECT_GT(named, 0);
+  Remove(scene);
 }
 
 // A path in the temporary folder for a picture, its name ending in ".svg" as --svg asks; the
@@ -347,33 +376,52 @@ std::string CrowdedRig(int crowdY) {
   return rig;
 }
 
+// The box of each label of `svg` (the name as shown, 7.5 pixels a character and 2 more, and 16
+// high), read from its line: <text x=".." y=".." fill=".." text-anchor="..">name.
+struct LabelBox {
+  double left, top, right, bottom;
+};
+std::vector<LabelBox> LabelBoxes(const std::string& svg) {
+  std::vector<LabelBox> labels;
+  std::istringstream lines(svg);
+  for (std::string line; std::getline(lines, line);) {
+    const auto anchor = line.find("text-anchor=\"");
+    if (line.rfind("  <text x=\"", 0) != 0 || anchor == std::string::npos)
+      continue;
+    const double x = std::stod(line.substr(line.find("x=\"") + 3));
+    const double y = std::stod(line.substr(line.find("y=\"") + 3));
+    std::string text = line.substr(line.find('>', anchor) + 1);
+    if (text.rfind("<title>", 0) == 0)
+      text = text.substr(text.find("</title>") + 8);
+    text = text.substr(0, text.find("</text>"));
+    const double width = 7.5 * static_cast<double>(text.size()) + 2;
+    const double left = line.compare(anchor + 13, 5, "start") == 0 ? x : x - width;
+    labels.push_back({left, y + 4 - 16, left + width, y + 4});
+  }
+  return labels;
+}
+
+// Each label stands inside the picture, below the legend, clear of every other.
+void ExpectLabelsApart(const std::vector<LabelBox>& labels) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const LabelBox& a = labels[i];
+    EXPECT_TRUE(a.left >= 0 && a.right <= 800 && a.top >= 30 && a.bottom <= 600) << i;
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const LabelBox& b = labels[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << "labels " << i << " and " << j << " overlap";
+    }
+  }
+}
+
 // Where labels crowd, each one placed stands inside the picture, below the legend, clear of
 // every other; the rest are left out and counted, and every dot is drawn.
 TEST(Minihost, SvgLabelsNeverOverlap) {
-  struct Box {
-    double left, top, right, bottom;
-  };
   for (const auto& [crowdY, objects, fewestLabels] :
        {std::tuple(0, 1019u, 50u), std::tuple(1000, 13u, 8u), std::tuple(-1000, 13u, 8u)}) {
     SCOPED_TRACE(crowdY == 0 ? "a wide rig" : crowdY > 0 ? "a crowd at the top" : "at the bottom");
     const std::string svg = PictureOf(CrowdedRig(crowdY), "--answer Left,Right");
-    // Each label's box, from its line: <text x=".." y=".." fill=".." text-anchor="..">name.
-    std::vector<Box> labels;
-    std::istringstream lines(svg);
-    for (std::string line; std::getline(lines, line);) {
-      const auto anchor = line.find("text-anchor=\"");
-      if (line.rfind("  <text x=\"", 0) != 0 || anchor == std::string::npos)
-        continue;
-      const double x = std::stod(line.substr(line.find("x=\"") + 3));
-      const double y = std::stod(line.substr(line.find("y=\"") + 3));
-      std::string text = line.substr(line.find('>', anchor) + 1);
-      if (text.rfind("<title>", 0) == 0)
-        text = text.substr(text.find("</title>") + 8);
-      text = text.substr(0, text.find("</text>"));
-      const double width = 7.5 * static_cast<double>(text.size()) + 2;
-      const double left = line.compare(anchor + 13, 5, "start") == 0 ? x : x - width;
-      labels.push_back({left, y + 4 - 16, left + width, y + 4});
-    }
+    const std::vector<LabelBox> labels = LabelBoxes(svg);
     const std::string made = "made by the run: " + std::to_string(objects) + " objects</tspan>; ";
     const auto legend = svg.find(made);
     ASSERT_NE(legend, std::string::npos) << svg.substr(0, 600);
@@ -385,15 +433,7 @@ TEST(Minihost, SvgLabelsNeverOverlap) {
     EXPECT_EQ(circles, 2 * objects);
     EXPECT_EQ(labels.size() + leftOut, circles);  // every dot labelled or counted
     EXPECT_GE(labels.size(), fewestLabels);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Box& a = labels[i];
-      EXPECT_TRUE(a.left >= 0 && a.right <= 800 && a.top >= 30 && a.bottom <= 600) << i;
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        const Box& b = labels[j];
-        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-            << "labels " << i << " and " << j << " overlap";
-      }
-    }
+    ExpectLabelsApart(labels);
   }
 }
 
@@ -510,6 +550,12 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "--fail putname: no host operation or command named 'putname'; did you mean PutName?\n", ""},
       {"--answer by the item's number, as the dialog takes it", "root L_a\n", "--answer 2", 0, "",
        "root L_a\nroot R_a\n"},
+      {"--answer 1 is the first item", "root LeftArm\n", "--answer 1", 0, "",
+       "root LeftArm\nroot RightArm\n"},
+      {"--answer with a tab after it", "root L_a\n",
+       "--answer " + kelvane_test::ShellQuoted("L_,R_\t"), 0, "", "root L_a\nroot R_a\n"},
+      {"--select names objects, not properties", "root L_a\n  property p\n", "--select L_a.p", 2,
+       "--select L_a.p: no object with that full name in (standard input)", ""},
       {"--svg - would mix the picture into the scene", "root L_a\n", "--svg -", 2,
        "--svg -: standard output carries the scene after the run; give the picture a file\n", ""},
       {"a mistyped option", "root L_a\n", "--selct L_a", 2,
@@ -550,6 +596,9 @@ TEST(Minihost, SaysWhereRiggersTrip) {
        "it does not use \"Hand.L a\"\n", ""},
       {"--select of an own name with a space: the full name suggested, quoted",
        "model Rig\n  root \"L a\"\n", "--select \"L a\"", 2, "did you mean \"Rig.L a\"?\n", ""},
+      {"--select of no chain root first, then of one: the note speaks of the first", kHand,
+       "--select Hand.Palm --select Hand.L_thumb1 --answer L_,R_", 0,
+       "minihost: note: Hand.Palm is of type \"null\", not a chain root", ""},
       {"--select of no chain root, three roots: each named",
        "model Hand\n  null Palm\n    root L_thumb1\n    root L_index1\n    root L_middle1\n",
        "--select Hand.Palm --answer L_,R_", 0,
@@ -667,14 +716,19 @@ TEST(MinihostInput, WhatIsNotAReadableSceneIsRefused) {
   }
 }
 
-// Devices: one that fails, one that never ends, and a stream past the size minihost reads.
+// Devices: one that fails, one that never ends, and a stream past the size minihost reads; a
+// file far past that size (a terabyte, sparse) is read no further than a stream.
 TEST(MinihostInput, DevicesAndEndlessInputAreRefused) {
   SKIP_WITHOUT_POSIX_SHELL();
+  const std::string huge = kelvane_test::TemporaryFile("huge");
+  std::filesystem::resize_file(std::filesystem::u8path(huge), std::uintmax_t{1} << 40);
   struct Case {
-    const char* line;
-    const char* message;
+    std::string line;
+    std::string message;
   };
   for (const Case& c : {
+           Case{"$M " + huge + " </dev/null",
+                "minihost: " + huge + ":1: NUL byte: this is not a text file\n"},
            Case{"$M /proc/self/mem </dev/null",
                 "minihost: cannot read /proc/self/mem: Input/output error\n"},
            Case{"timeout 10 $M /dev/zero </dev/null",
@@ -687,6 +741,7 @@ TEST(MinihostInput, DevicesAndEndlessInputAreRefused) {
     EXPECT_EQ(run.err, c.message) << c.line;
     EXPECT_EQ(run.out, "") << c.line;
   }
+  Remove(huge);
 }
 
 // `minihost s.scene > s.scene`: the shell has emptied the scene before minihost runs. As `cat`
@@ -878,6 +933,14 @@ TEST(MinihostOutput, APictureThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     EXPECT_EQ(run.out, "") << c.options;
   }
   EXPECT_EQ(kelvane_test::ReadWholeFile(scene), "root L_a 1 0 0\n");
+  // A folder where the picture would go: the system's own reason, whatever it is.
+  const std::string folder = PicturePath();
+  std::filesystem::create_directory(std::filesystem::u8path(folder));
+  const Outcome run = Minihost(scene + " --answer L_,R_ --svg " + folder);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Contains(run.err, "minihost: cannot write " + folder + ": ")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "No such file or directory")) << run.err;
+  std::filesystem::remove(std::filesystem::u8path(folder));
   Remove(scene.c_str());
 }
 
@@ -903,6 +966,12 @@ TEST(MinihostDialog, TalksThroughTheTerminal) {
   ASSERT_NE(called, std::string::npos) << both.out;
   EXPECT_LT(called, dialog) << both.out;
   EXPECT_TRUE(Contains(both.out, "[info] User cancelled")) << both.out;
+
+  // With no controlling terminal to open, the dialog talks through standard input and error.
+  const Outcome detached =
+      Shell("printf 'cancel\\n' | script -qec \"setsid -w $M " + scene + "\" /dev/null");
+  EXPECT_TRUE(Contains(detached.out, "== Kelvane by TUV ==")) << detached.out;
+  EXPECT_TRUE(Contains(detached.out, "[info] User cancelled")) << detached.out;
   Remove(scene.c_str());
 }
 
@@ -985,14 +1054,17 @@ TEST(MinihostOptions, ConflictsAreErrors) {
 // as text, '>' and all.
 TEST(MinihostPicture, TheFirstRootIsMirroredAndNamesAreEscaped) {
   const std::string svgPath = PicturePath();
-  const std::string scene = WriteTemp("root L_a>b 1 0 0\nroot L_c 2 0 0\n");
+  const std::string scene = WriteTemp("root L_a>b&c<d 1 0 0\nroot L_c 2 0 0\n");
   const Outcome run =
       Minihost(scene + " --answer L_,R_ --svg " + kelvane_test::ShellQuoted(svgPath));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "root L_a>b 1 0 0\nroot L_c 2 0 0\nroot R_a>b -1 0 0\n");
+  EXPECT_EQ(run.out, "root L_a>b&c<d 1 0 0\nroot L_c 2 0 0\nroot R_a>b&c<d -1 0 0\n");
   const std::string svg = kelvane_test::ReadWholeFile(svgPath);
-  EXPECT_TRUE(Contains(svg, ">R_a&gt;b</text>")) << svg;
+  EXPECT_TRUE(Contains(svg, ">R_a&gt;b&amp;c&lt;d</text>")) << svg;
   EXPECT_FALSE(Contains(svg, "a>b"));
+  EXPECT_FALSE(Contains(svg, "b&c"));
+  EXPECT_FALSE(Contains(svg, "c<d"));
+  EXPECT_TRUE(Contains(svg, ">made by the run: 1 object</tspan>")) << svg;
   Remove(svgPath.c_str());
   Remove(scene.c_str());
 }
@@ -1015,6 +1087,13 @@ TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {
   EXPECT_TRUE(Contains(svg, "<title>" + longName + "</title>"));
   EXPECT_TRUE(Contains(svg, "the run made nothing"));
   EXPECT_FALSE(Contains(svg, "made by the run"));
+  // Dots a hair's breadth apart are drawn apart all the same, from the picture's top margin to
+  // its bottom one.
+  const std::string close = WriteTemp("root L_a 0 0 0\n  bone L_b 0 4e-300 0\n");
+  ASSERT_EQ(Minihost(close + " --answer cancel --svg " + svgPath).status, 0);
+  const std::string closeSvg = kelvane_test::ReadWholeFile(svgPath);
+  EXPECT_TRUE(Contains(closeSvg, "cy=\"560\"") && Contains(closeSvg, "cy=\"70\"")) << closeSvg;
+  Remove(close);
 
   // Every label of the biped against every other: no two boxes overlap.
   const Outcome biped = Minihost(std::string(kelvane_test::ExamplesFolder()) +
@@ -1023,33 +1102,9 @@ TEST(MinihostPicture, LabelsStayApartAndEveryNumberIsANumber) {
                                  svgPath);
   ASSERT_EQ(biped.status, 0) << biped.err;
   const std::string drawn = kelvane_test::ReadWholeFile(svgPath);
-  struct Label {
-    double left, right, top, bottom;
-  };
-  std::vector<Label> labels;
-  const std::string start = "<text x=\"";
-  for (auto at = drawn.find(start); at != std::string::npos; at = drawn.find(start, at + 1)) {
-    double x = 0, y = 0;
-    char anchor[8] = {};
-    if (std::sscanf(drawn.c_str() + at,
-                    "<text x=\"%lf\" y=\"%lf\" fill=\"#%*6s\" "
-                    "text-anchor=\"%7[a-z]\"",
-                    &x, &y, anchor) != 3)
-      continue;  // the legend and the plane's label
-    const auto open = drawn.find('>', at) + 1;
-    const double width = 7.5 * static_cast<double>(drawn.find('<', open) - open);
-    const bool start = std::string(anchor) == "start";
-    labels.push_back({start ? x : x - width, start ? x + width : x, y - 12, y});
-  }
+  const std::vector<LabelBox> labels = LabelBoxes(drawn);
   ASSERT_EQ(labels.size(), 15u);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    for (size_t j = i + 1; j < labels.size(); ++j) {
-      const Label& a = labels[i];
-      const Label& b = labels[j];
-      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-          << "labels " << i << " and " << j << " overlap";
-    }
-  }
+  ExpectLabelsApart(labels);
   // The plane's label stands beside its dashed line, not on it.
   double lineX = 0, labelX = 0;
   const auto line = drawn.find("<line x1=\"");
@@ -1306,6 +1361,9 @@ TEST(MinihostOptions, ACopiedMinihostNamesPluginWhenItFindsNone) {
 TEST(MinihostOptions, HelpStatesTheExitStatusesThatHold) {
   const Outcome help = Minihost("--help");
   EXPECT_EQ(help.status, 0);
+  const Outcome shortHelp = Minihost("-h");
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
   EXPECT_TRUE(Contains(help.out,
                        "2 for bad\noptions (an --svg name that does not end in .svg, too), an "
                        "unreadable or malformed scene,\nor a --select that names no object, 3 "

@@ -106,6 +106,10 @@ TEST(Library, MissingLibraryOrEntryPointIsNamed) {
   // The SDK library is a shared library without XSILoadPlugin.
   EXPECT_FALSE(loader.Load(kelvane_test::SdkPath(), error));
   EXPECT_NE(error.find("XSILoadPlugin"), std::string::npos) << error;
+  // A library refused is not left open: nothing runs, and there is nothing to unload.
+  EXPECT_FALSE(loader.IsLoaded());
+  EXPECT_EQ(loader.Execute("kelvane").error, "no plug-in is loaded");
+  EXPECT_FALSE(loader.Unload());
 }
 
 class Execute : public LoadedPlugin {

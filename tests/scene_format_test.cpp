@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,25 @@ model Rig
   valid.erase(valid.find("  null \"\" 0 0 0\n"), std::string("  null \"\" 0 0 0\n").size());
   kelvane_test::BuildScene(valid);
   EXPECT_EQ(kelvane_test::SceneText(), valid);
+  // Printed and read again, the scene is the same scene; a line that differs in any part is not.
+  minihost::Scene first;
+  minihost::Scene again;
+  std::string error;
+  ASSERT_TRUE(ParseScene(valid, "f", first, error)) << error;
+  ASSERT_TRUE(ParseScene(PrintScene(first), "f", again, error)) << error;
+  EXPECT_TRUE(first == again);
+  const std::function<void(minihost::SceneLine&)> changes[] = {
+      [](minihost::SceneLine& l) { ++l.depth; },
+      [](minihost::SceneLine& l) { l.isProperty = !l.isProperty; },
+      [](minihost::SceneLine& l) { l.type += "s"; },
+      [](minihost::SceneLine& l) { l.name += "s"; },
+      [](minihost::SceneLine& l) { l.position.reset(); },
+  };
+  for (const auto& change : changes) {
+    minihost::Scene changed = again;
+    change(changed[3]);  // root L_root 1 0 0
+    EXPECT_FALSE(first == changed) << PrintScene(changed);
+  }
 }
 
 TEST(SceneFile, CanonicalFormOfNumbersAndNames) {
@@ -89,13 +109,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "rig.scene:2: tab in the indentation (indent with two spaces per level)"},
         BadScene{"root a\n   bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
         BadScene{"root a\n bone b\n", "rig.scene:2: indentation is not a multiple of two spaces"},
+        // Of two faults in one indentation, the one named is the first a reader would mend.
+        BadScene{"root a\n     bone b\n",
+                 "rig.scene:2: indentation is not a multiple of two spaces"},
+        BadScene{"root a\n \xC2\xA0"
+                 "bone b\n",
+                 "rig.scene:2: indentation with a non-breaking space (U+00A0): indent with spaces "
+                 "(U+0020), two per level"},
+        BadScene{"root a\n\t\xC2\xA0"
+                 "bone b\n",
+                 "rig.scene:2: tab in the indentation (indent with two spaces per level)"},
         BadScene{"root a\n    bone b\n",
                  "rig.scene:2: more than one level deeper than the line before (4 spaces after "
                  "0): indent two spaces a level"},
         BadScene{"  root a\n", "rig.scene:1: the first object must not be indented"},
         BadScene{"root\n", "rig.scene:1: missing name after 'root'"},
+        BadScene{"root# a comment\n", "rig.scene:1: missing name after 'root'"},
+        // A word that begins as a number does is a mistyped position, not more of a name.
+        BadScene{"root L_a .5 0\n", "rig.scene:1: a position needs three numbers X Y Z"},
+        BadScene{"root L_a .x\n", "rig.scene:1: '.x' is not a decimal number"},
         BadScene{"root a 1 2\n", "rig.scene:1: a position needs three numbers X Y Z"},
         BadScene{"root a 1 2 3 4\n", "rig.scene:1: unexpected text after the position"},
+        BadScene{"root L a 1 x 3\n",
+                 "rig.scene:1: a name with a space must be quoted: \"L a 1 x 3\""},
+        BadScene{"root\"a\"\n", "rig.scene:1: unexpected character after the type"},
         BadScene{"root a 1 x 3\n", "rig.scene:1: 'x' is not a decimal number"},
         // Three words are a position even when the first is no number; four are a spaced name.
         BadScene{"root L_a one 0 0\n", "rig.scene:1: 'one' is not a decimal number"},

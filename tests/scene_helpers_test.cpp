@@ -106,10 +106,10 @@ TEST(Renaming, AppendAndReplaceWriteTheOwnName) {
 TEST(Renaming, WritesBackEvenWhenNothingChanged) {
   BuildScene("root a\n");
   const CRef a = Object("a");
-  xsihost::ResetOperationCount();
-  xsihost::ArmFault(2, xsihost::FaultMode::Raise);  // 1: GetName, 2: PutName
+  xsihost::AddFault({"PutName", 1, true, xsihost::FaultMode::Raise});
   EXPECT_THROW(kelvane::ReplaceInName(CValue(a), L"zz", L"y"), xsihost::HostFault);
-  EXPECT_EQ(xsihost::LastFault().operation, "SIObject::PutName");
+  xsihost::ClearFaults();
+  EXPECT_EQ(NameOf(a), "a");
 }
 
 TEST(RunHostCommand, PassesTheEightArgumentsAndGivesTheResult) {

@@ -12,7 +12,8 @@
 #   Good            the linux-host preset with a good tree: C++11 and the old ABI, the host's
 #                   era's, in every compile command
 #   NewAbi          -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 reaches every compile command
-#   LaterStandard   -DKELVANE_PLUGIN_CXX_STANDARD=17 reaches every compile command
+#   LaterStandard, LaterStandard14, LaterStandard20
+#                   -DKELVANE_PLUGIN_CXX_STANDARD=17 (14, 20) reaches every compile command
 #   HostTree        a tree without the stand-in's mark, as the host's SDK: no word of the
 #                   stand-in, and a package name without "-standin" (the Good tree has both);
 #                   with no build type given, Release
@@ -26,6 +27,9 @@
 #                   unknown option, builds the plug-in (Debug), without those options
 #   Gcc6            a compiler that knows -fno-plt and -fno-sized-deallocation, but not C++17,
 #                   is asked about them as the plug-in is compiled, in C++11, and they are added
+#   NoPlt, NoSizedDeallocation
+#                   a compiler that refuses the one option and takes the other: each is added by
+#                   its own answer
 #   MinSizeRel      builds; the build's own step checks the plug-in against the floor
 #   FloorStep       a plug-in linked beyond the floor stops the build, naming the symbol, and
 #                   is deleted
@@ -101,11 +105,15 @@ elseif(CASE STREQUAL "NewAbi")
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
   set(args -DKELVANE_GLIBCXX_USE_CXX11_ABI=1)
   set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=1 -std=c++11)
-elseif(CASE STREQUAL "LaterStandard")
+elseif(CASE MATCHES "^LaterStandard(14|20)?$")
+  set(standard 17)
+  if(CMAKE_MATCH_1)
+    set(standard ${CMAKE_MATCH_1})
+  endif()
   set(preset TRUE)
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
-  set(args -DKELVANE_PLUGIN_CXX_STANDARD=17)
-  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++17)
+  set(args -DKELVANE_PLUGIN_CXX_STANDARD=${standard})
+  set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++${standard})
 elseif(CASE STREQUAL "HostTree")
   tree_without(KELVANE_STANDIN.txt tree)
   set(args "-DKELVANE_SDK_ROOT=${tree}")
@@ -144,7 +152,7 @@ elseif(CASE STREQUAL "AbiInConfigFlags")
   set(ENV{KELVANE_SDK_ROOT} "${SDK}")
   set(args -DKELVANE_GLIBCXX_USE_CXX11_ABI=1 "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -D_GLIBCXX_USE_CXX11_ABI=0")
   set(expect_error "CMAKE_CXX_FLAGS_RELEASE holds \"-D_GLIBCXX_USE_CXX11_ABI=0\"")
-elseif(CASE MATCHES "^(OldCompiler|Gcc6)$")
+elseif(CASE MATCHES "^(OldCompiler|Gcc6|NoPlt|NoSizedDeallocation)$")
   # A g++ that stops, as GCC does, at each option it does not know: GCC 4.8 knows none of
   # these; GCC 6 knows all but C++17's.
   set(refused "-std=c++17" "-std=gnu++17")
@@ -156,6 +164,14 @@ elseif(CASE MATCHES "^(OldCompiler|Gcc6)$")
     set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11)
     set(expect_absent "-fno-plt ")
     set(build_it TRUE)
+  elseif(CASE STREQUAL "NoPlt")
+    list(APPEND refused -fno-plt)
+    set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -fno-sized-deallocation)
+    set(expect_absent "-fno-plt ")
+  elseif(CASE STREQUAL "NoSizedDeallocation")
+    list(APPEND refused -fno-sized-deallocation)
+    set(expect_flags -D_GLIBCXX_USE_CXX11_ABI=0 -std=c++11 -fno-plt)
+    set(expect_absent "-fno-sized-deallocation ")
   endif()
   list(JOIN refused "|" patterns)
   file(WRITE "${WORK}/${CASE}/g++" "#!/bin/sh\nfor option in \"$@\"; do\n"

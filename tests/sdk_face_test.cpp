@@ -12,10 +12,13 @@
 #include <xsihost/text.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "test_platform.h"
 
 namespace {
 
@@ -189,6 +192,25 @@ TEST(CValueArray, HoldsItsCountOfValues) {
     EXPECT_EQ(assigned.GetCount(), made + 1);
     EXPECT_TRUE(assigned[made] == CValue(LONG(7)));
   }
+}
+
+// What a text, a value or an array of references holds is given back when the last one that
+// holds it goes: values made, copied and dropped in turn take no more memory as they go on. (A
+// sanitizer keeps what is given back in quarantine, and reports itself what never is.)
+TEST(ValueTypes, GiveTheirMemoryBackWhenLetGoOf) {
+  const std::optional<std::size_t> before = kelvane_test::ResidentBytes();
+  if (!before || kelvane_test::kSanitized)
+    GTEST_SKIP() << "no count of the memory held here";
+  const std::u16string units(248, u'a');
+  for (int i = 0; i < 200000; ++i) {
+    const CString text = xsihost::FromUnits(units);
+    const CValue value(text);
+    const CValue copy = value;
+    CRefArray refs;
+    for (int k = 0; k < 32; ++k)
+      refs.Add(CRef());
+  }
+  EXPECT_LT(*kelvane_test::ResidentBytes(), *before + (std::size_t{32} << 20));
 }
 
 TEST(CStatus, SucceedsForOkAndFalseOnly) {

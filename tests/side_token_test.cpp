@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <xsihost/text.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "copy_name.h"
@@ -41,50 +42,79 @@ TEST(SourcePart, EndsWhereTheSuffixBegins) {
         << xsihost::ToUtf8(name);
 }
 
-// The run's suffix is one that no source's name holds: the plain suffix where none holds its
-// text, else the lowest variant that none holds.
+// The run's suffix is one that no source's name holds, in any case of its letters: the plain
+// suffix where none holds its text, else its lowest variant from 2 up that none holds.
 TEST(RunSuffix, IsHeldByNoSourceName) {
-  const std::pair<std::vector<const wchar_t*>, const char*> cases[] = {
-      {{}, "rename_temp_suffix"},
-      {{L"L_arm", L"rename_temp_suffi"}, "rename_temp_suffix"},  // one unit short
-      {{L"rename_temp_suffix"}, "rename_temp_suffix_2_"},        // the text alone
-      {{L"L_arm", L"xrename_temp_suffix1"}, "rename_temp_suffix_2_"},
-      {{L"rename_temp_suffix_2_"}, "rename_temp_suffix_3_"},
-      {{L"a_rename_temp_suffix_2_1", L"rename_temp_suffix_3_x", L"rename_temp_suffix_2_"},
-       "rename_temp_suffix_4_"},
-      {{L"rename_temp_suffix_2_rename_temp_suffix_3_"}, "rename_temp_suffix_4_"},
-      {{L"rename_temp_suffix_3_"}, "rename_temp_suffix_2_"},  // the lowest that none holds
-      {{L"L_aRENAME_TEMP_SUFFIX"}, "rename_temp_suffix_2_"},  // in any case of its letters
-      {{L"Rename_Temp_Suffix_2_", L"renamE_temp_suffix"}, "rename_temp_suffix_3_"},
-      {{L"L_arename_temp_suffiX@"}, "rename_temp_suffix_2_"},  // 'X', the last letter
-      {{L"L_a@ENAME_TEMP_SUFFIX"}, "rename_temp_suffix"},      // '@', one below 'A'
-      {{L"L_a[ename_temp_suffix"}, "rename_temp_suffix"},      // '[', one past 'Z'
-
-      {{L"rename_temp_suffix_1_"}, "rename_temp_suffix_2_"},
-      {{L"rename_temp_suffix_02_"}, "rename_temp_suffix_2_"},  // no variant: a leading 0
-      {{L"rename_temp_suffix_2"}, "rename_temp_suffix_2_"},    // no variant: no closing "_"
-      {{L"rename_temp_suffix_2x"}, "rename_temp_suffix_2_"},
-      {{L"rename_temp_suffix_2/_"}, "rename_temp_suffix_2_"},  // '/', one below '0'
-      {{L"rename_temp_suffix_2:_"}, "rename_temp_suffix_2_"},  // ':', one past '9'
-      {{L"rename_temp_suffix_29_"}, "rename_temp_suffix_2_"},
-      {{L"rename_temp_suffix_2222222222_"}, "rename_temp_suffix_2_"},  // ten digits: no variant
-      {{L"arename_temp_suffix_"}, "rename_temp_suffix_2_"},            // the "_" ends the name
-      {{L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
-        L"rename_temp_suffix_5_", L"rename_temp_suffix_6_", L"rename_temp_suffix_7_",
-        L"rename_temp_suffix_8_", L"rename_temp_suffix_9_"},
-       "rename_temp_suffix_10_"},
-      {{L"rename_temp_suffix_999999999_", L"rename_temp_suffix_2_"}, "rename_temp_suffix_3_"},
+  const std::vector<std::vector<const wchar_t*>> cases = {
+      {},
+      {L"L_arm", L"rename_temp_suffi"},  // one unit short
+      {L"rename_temp_suffix"},           // the text alone
+      {L"L_arm", L"xrename_temp_suffix1"},
+      {L"rename_temp_suffix_2_"},
+      {L"a_rename_temp_suffix_2_1", L"rename_temp_suffix_3_x", L"rename_temp_suffix_2_"},
+      {L"rename_temp_suffix_2_rename_temp_suffix_3_"},
+      {L"rename_temp_suffix_3_"},
+      {L"L_aRENAME_TEMP_SUFFIX"},  // in any case of its letters
+      {L"Rename_Temp_Suffix_2_", L"renamE_temp_suffix"},
+      {L"L_arename_temp_suffiX@"},  // 'X', the last letter
+      {L"L_a@ENAME_TEMP_SUFFIX"},   // '@', one below 'A'
+      {L"L_a[ename_temp_suffix"},   // '[', one past 'Z'
+      {L"rename_temp_suffix_1_"},
+      {L"rename_temp_suffix_02_"},  // a leading 0
+      {L"rename_temp_suffix_2"},    // no closing "_"
+      {L"rename_temp_suffix_2x"},
+      {L"rename_temp_suffix_2/_"},  // '/', one below '0'
+      {L"rename_temp_suffix_2:_"},  // ':', one past '9'
+      {L"rename_temp_suffix_29_"},
+      {L"rename_temp_suffix_2222222222_"},  // ten digits
+      {L"arename_temp_suffix_"},            // the "_" ends the name
+      {L"rename_temp_suffix__"},            // no number
+      {L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
+       L"rename_temp_suffix_5_", L"rename_temp_suffix_6_", L"rename_temp_suffix_7_",
+       L"rename_temp_suffix_8_", L"rename_temp_suffix_9_"},
+      // Variants of two digits, held: the next is one of two digits too, and none of those.
+      {L"rename_temp_suffix_2_", L"rename_temp_suffix_3_", L"rename_temp_suffix_4_",
+       L"rename_temp_suffix_5_", L"rename_temp_suffix_6_", L"rename_temp_suffix_7_",
+       L"rename_temp_suffix_8_", L"rename_temp_suffix_9_", L"rename_temp_suffix_10_",
+       L"rename_temp_suffix_11_"},
+      {L"rename_temp_suffix_999999999_", L"rename_temp_suffix_2_"},
   };
-  for (const auto& [names, suffix] : cases) {
+  const auto lower = [](std::string text) {
+    for (char& c : text)
+      c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+  };
+  for (const std::vector<const wchar_t*>& names : cases) {
     std::vector<XSI::CString> held;
-    for (const wchar_t* name : names)
+    bool plainHeld = false;
+    for (const wchar_t* name : names) {
       held.emplace_back(name);
-    SCOPED_TRACE(names.empty() ? "no names" : xsihost::ToUtf8(names.front()));
-    EXPECT_EQ(xsihost::ToUtf8(kelvane::RunSuffix(held)), suffix);
+      plainHeld |= lower(xsihost::ToUtf8(name)).find("rename_temp_suffix") != std::string::npos;
+    }
+    SCOPED_TRACE(names.empty() ? "no names" : xsihost::ToUtf8(names.back()));
+    const std::string suffix = xsihost::ToUtf8(kelvane::RunSuffix(held));
+    const auto heldByAName = [&](const std::string& text) {
+      for (const wchar_t* name : names) {
+        if (lower(xsihost::ToUtf8(name)).find(text) != std::string::npos)
+          return true;
+      }
+      return false;
+    };
+    EXPECT_FALSE(heldByAName(suffix)) << suffix;
+    // The plain suffix where no name holds it, else the variant "_n_" of the lowest n from 2 up.
+    EXPECT_EQ(suffix == "rename_temp_suffix", !plainHeld) << suffix;
+    if (suffix == "rename_temp_suffix")
+      continue;
+    const std::string plain = "rename_temp_suffix_";
+    ASSERT_EQ(suffix.rfind(plain, 0), 0u) << suffix;
+    const unsigned long n = std::strtoul(suffix.c_str() + plain.size(), nullptr, 10);
+    EXPECT_EQ(suffix, plain + std::to_string(n) + "_");
+    EXPECT_GE(n, 2u);
+    for (unsigned long below = 2; below < n; ++below)
+      EXPECT_TRUE(heldByAName(plain + std::to_string(below) + "_")) << suffix;
   }
 }
 
-// The end of a name is an end, also where the run's tail followed it in the copy's name.
 TEST(SideToken, TheNamesEndIsAnEnd) {
   struct Case {
     const wchar_t* token;

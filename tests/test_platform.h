@@ -58,6 +58,22 @@ std::optional<bool> IsModuleLoaded(const std::string& fileName);
 // tell.
 std::optional<std::size_t> OpenHandles();
 
+// Whether this build runs under AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+// The bytes of memory the process holds resident; empty when the platform cannot tell.
+std::optional<std::size_t> ResidentBytes();
+
 // The names that the library at `path` exports: its dynamic symbols on Linux, its export table
 // on Windows. Empty when it cannot be read.
 std::set<std::string> ExportedSymbols(const std::string& path);

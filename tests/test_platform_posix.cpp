@@ -82,6 +82,14 @@ std::optional<std::size_t> OpenHandles() {
   return count;
 }
 
+std::optional<std::size_t> ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  if (!(statm >> pages >> resident))
+    return std::nullopt;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 std::set<std::string> ExportedSymbols(const std::string& path) {
   const std::string command = "nm -D --defined-only " + ShellQuoted(path);
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);

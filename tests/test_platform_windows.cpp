@@ -79,6 +79,11 @@ std::optional<std::size_t> OpenHandles() {
   return count;
 }
 
+// Not asked of Windows: the tests that need it are skipped there.
+std::optional<std::size_t> ResidentBytes() {
+  return std::nullopt;
+}
+
 std::set<std::string> ExportedSymbols(const std::string& path) {
   std::set<std::string> names;
   HMODULE module =
