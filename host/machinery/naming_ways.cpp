@@ -42,7 +42,8 @@ bool ParseNaming(const std::string& ways, Naming& naming, std::string& error) {
   for (;;) {
     const std::string::size_type comma = ways.find(',', start);
     const std::string word = ways.substr(start, comma - start);
-    if (word.empty() || !Apply(word, parsed) || (word == "default" && ways != word)) {
+    // (An empty word names no way either.)
+    if (!Apply(word, parsed) || (word == "default" && ways != word)) {
       error = word.empty()        ? "an empty way in \"" + ways + "\""
               : word == "default" ? "\"default\" stands alone"
                                   : "no way of naming called \"" + word + "\"";
