@@ -9,6 +9,7 @@
 #include <xsihost/text.h>
 
 #include "scene_fixture.h"
+#include "scene_invariants.h"
 
 namespace {
 
@@ -124,10 +125,7 @@ TEST_F(HostCommands, DuplicateSymmetryNumbersEachCopyApartInItsModel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.naming) + ": " + c.scene);
-    xsihost::Naming naming;
-    std::string error;
-    ASSERT_TRUE(xsihost::ParseNaming(c.naming, naming, error)) << error;
-    xsihost::SetNaming(naming);
+    kelvane_test::UseWay({c.naming, c.copyNumber});
     BuildScene(c.scene);
     xsihost::SetCopyNumber(c.copyNumber);
     CValue result;
@@ -157,10 +155,7 @@ TEST(Naming, ARenameToATakenNameIsNumberedAsTheWaySays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.naming) + ": " + c.scene);
-    xsihost::Naming naming;
-    std::string error;
-    ASSERT_TRUE(xsihost::ParseNaming(c.naming, naming, error)) << error;
-    xsihost::SetNaming(naming);
+    kelvane_test::UseWay({c.naming, L""});
     BuildScene(c.scene);
     EXPECT_TRUE(SIObject(Object("x")).PutName(c.name).Succeeded());
     EXPECT_EQ(SceneText(), c.after);
