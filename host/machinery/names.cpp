@@ -19,13 +19,15 @@ namespace {
 // A name's hash as the table keeps it: 32 bits, whose low ones give its place (the table is
 // never longer than 2^32), so that neither growing the table nor closing a gap reads an
 // object's record, and a probe reads one only for a name that is likely its own.
+char16_t Folded(char16_t unit) {
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
 // The hash of `name` with its ASCII capitals made small: "nocase" files names by it.
 std::uint32_t FoldedHash(const CString& name) {
   std::u16string units = Representation::Units(name);
-  for (char16_t& unit : units) {
-    if (unit >= u'A' && unit <= u'Z')
-      unit = static_cast<char16_t>(unit - u'A' + u'a');
-  }
+  for (char16_t& unit : units)
+    unit = Folded(unit);
   return static_cast<std::uint32_t>(Representation::Hash(Representation::FromUnits(units)));
 }
 
@@ -34,10 +36,6 @@ std::uint32_t FoldedHash(const CString& name) {
 inline std::uint32_t NameHash(const CString& name) {
   return Host().naming.ignoreCase ? FoldedHash(name)
                                   : static_cast<std::uint32_t>(Representation::Hash(name));
-}
-
-char16_t Folded(char16_t unit) {
-  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
 }
 
 // Whether the host holds `a` and `b` for one name.
@@ -144,9 +142,11 @@ void NumberApart(Object& object, const CString& base) {
       return;
     }
   }
-  CString stem = naming.underscore ? base + L"_" : base;
+  CString stem;
   std::uint64_t number = naming.firstNumber + 1;
-  if (digits != 0) {
+  if (digits == 0) {
+    stem = naming.underscore ? base + L"_" : base;
+  } else {
     const XSI::ULONG at = base.Length() - static_cast<XSI::ULONG>(digits);
     stem = Representation::FromUnits(Representation::Units(base).substr(0, at));
     number = std::stoull(ToUtf8(Representation::From(base, at))) + 1;
